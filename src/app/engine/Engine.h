@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/dialogs/Dialogs.h"
+#include "platform/files/Installation.h"
+#include "workspace/settings/TempFolderClaim.h"
+#include "workspace/state/WorkspaceState.h"
+
+#include <QObject>
+
+namespace kv {
+
+/// The program without its windows. It has no rules of its own: it creates them in the order in which they need each
+/// other, connects those that may not know each other, and takes them through start-up and shutdown.
+class Engine : public QObject {
+public:
+    Engine(Dialogs& dialogs, const kv::Installation& installation);
+
+    /// False when the program cannot work; the user has been told why.
+    bool StartUp(const QString& programFolder);
+    /// Asks the closing questions and tidies up. False when the user chose to stay.
+    bool ShutDown();
+
+    Dialogs& User;
+    const kv::Installation Installation;
+    WorkspaceState State;
+    TempFolderClaim TempClaim;
+
+private:
+    void Connect();
+
+    bool m_startupIncomplete = true;
+};
+
+} // namespace kv

@@ -1,0 +1,55 @@
+#include "app/windows/Application.h"
+
+#include <QApplication>
+
+namespace kv {
+
+QString Application::WindowDialogs::Choose(const ChoiceRequest& request)
+{
+    const Options& options = m_application.Engine.State.Options;
+    m_application.MessageFm.ScaleOnce(options.Formscale(), options.Autoscale());
+    return m_application.MessageFm.Choose(request);
+}
+
+Application::Application(const Installation& installation, Dialogs* dialogs)
+    : Engine(dialogs ? *dialogs : m_dialogs, installation)
+{
+    ConnectNotices();
+}
+
+bool Application::Start(const QString& programFolder, [[maybe_unused]] const QString& file)
+{
+    PlaceWindow(&Launchfm, nullptr);
+    Launchfm.show();
+    if (!Engine.StartUp(programFolder))
+        return false;
+    Launchfm.FormActivate();
+    return true;
+}
+
+void Application::ConnectNotices()
+{
+    MainMenus& menus = Launchfm.Menus();
+    menus.SharedSubmenu(MenuSection::HelpAccessibility, "ACCESSIBILITY")
+        .Item("ShowSpeechmemo1", "Show Speech &Window", "Alt+W", [this] { SpeechFm.ShowSpeechmemo1Click(); });
+    menus.Section(MenuSection::HelpAbout).Item("About1", "&About...", {}, [this] {
+        AboutBox.adjustSize();
+        PlaceWindow(&AboutBox, &Launchfm);
+        AboutBox.exec();
+    });
+    connect(&Launchfm, &TLaunchfm::Closed, &SpeechFm, &QWidget::close);
+    connect(qApp, &QApplication::focusChanged, &UsageFm, [this] { FocusWindowChanged(); });
+}
+
+// The main window counts as activated when the user returns to it from a non-modal window of the program, and not
+// when the desktop hands it the focus or a modal box closes.
+void Application::FocusWindowChanged()
+{
+    const QWidget* active = QApplication::activeWindow();
+    if (!active || active->isModal())
+        return;
+    if (std::exchange(m_inNonModalWindow, active != &Launchfm) && active == &Launchfm)
+        Launchfm.FormActivate();
+}
+
+} // namespace kv

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/engine/Engine.h"
+#include "platform/ui/DesktopDialogs.h"
+#include "workspace/notices/TAboutBox.h"
+#include "workspace/notices/TMessageFm.h"
+#include "workspace/notices/TSpeechFm.h"
+#include "workspace/notices/TUsageFm.h"
+#include "workspace/window/TLaunchfm.h"
+
+#include <QObject>
+
+namespace kv {
+
+/// The engine and its windows, which live for the whole run.
+class Application : public QObject {
+    /// The desktop's dialogs together with the program's own choice box.
+    class WindowDialogs : public DesktopDialogs {
+    public:
+        explicit WindowDialogs(Application& application) : m_application(application) {}
+        QString Choose(const ChoiceRequest& request) override;
+
+    private:
+        Application& m_application;
+    };
+    WindowDialogs m_dialogs{*this};
+
+public:
+    /// Tests pass `dialogs` that answer for the user.
+    explicit Application(const Installation& installation, Dialogs* dialogs = nullptr);
+
+    /// Shows the main window and starts up, then opens `file` if there is one. After a failed start-up the window
+    /// stays, for the user to close.
+    bool Start(const QString& programFolder, const QString& file = {});
+
+    kv::Engine Engine;
+
+    // The windows, in the order of their creation.
+    TLaunchfm Launchfm{Engine};
+    TAboutBox AboutBox;
+    TMessageFm MessageFm;
+    TSpeechFm SpeechFm{Engine.State.Speech};
+    TUsageFm UsageFm{Engine.User};
+
+private:
+    void ConnectNotices();
+    void FocusWindowChanged();
+
+    bool m_inNonModalWindow = false;
+};
+
+} // namespace kv

@@ -1,0 +1,57 @@
+#include "platform/text/Text.h"
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <cmath>
+
+namespace kv {
+
+std::optional<int> ToInt(QStringView text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? std::optional(value) : std::nullopt;
+}
+
+int LeadingInt(QStringView text)
+{
+    static const QRegularExpression number(R"(^\s*([+-]?)(?:(?:\$|0[xX])([0-9a-fA-F]+)|([0-9]+)))");
+    const QRegularExpressionMatch match = number.match(text.toString());
+    const int size = match.captured(2).isEmpty() ? match.captured(3).toInt() : match.captured(2).toInt(nullptr, 16);
+    return match.captured(1) == "-" ? -size : size;
+}
+
+std::optional<double> ToReal(QStringView text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
+QString Fixed(double value, int decimals, int width)
+{
+    return QString::number(value, 'f', decimals).rightJustified(width);
+}
+
+QStringList SplitLines(const QString& text)
+{
+    QStringList lines = QString(text).replace("\r\n", "\n").replace('\r', '\n').split('\n');
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QStringList Words(const QString& line)
+{
+    return line.simplified().split(' ', Qt::SkipEmptyParts);
+}
+
+QString DecodeText(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+} // namespace kv

@@ -1,0 +1,127 @@
+#include "platform/ui/Controls.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace kv {
+namespace {
+
+/// Room for the title bar, whose height is not known before a window is shown.
+constexpr int kTitleBarHeight = 28;
+
+void DescribeButton(QAbstractButton* button, const QString& name, const QString& hint)
+{
+    Describe(button, name, hint);
+    if (!button->text().isEmpty()) {
+        button->setAccessibleName(button->text().remove('&').trimmed());
+        button->setAccessibleDescription(hint);
+    }
+}
+
+template <typename Tick>
+void BindTick(Tick* tick, Watched<bool>& value)
+{
+    tick->setCheckable(true);
+    value.Watch(tick, [tick](bool on) { tick->setChecked(on); });
+    QObject::connect(tick, &Tick::toggled, tick, [&value](bool on) { value = on; });
+}
+
+} // namespace
+
+void Describe(QWidget* control, const QString& name, const QString& hint)
+{
+    control->setObjectName(name);
+    control->setToolTip(hint);
+    control->setAccessibleName(hint);
+}
+
+QPushButton* TextButton(const QString& name, const QString& caption, Handler onClick, const QString& hint)
+{
+    auto* button = new QPushButton(caption);
+    button->setAutoDefault(false);
+    DescribeButton(button, name, hint);
+    if (onClick)
+        QObject::connect(button, &QPushButton::clicked, button, std::move(onClick));
+    return button;
+}
+
+QToolButton* IconButton(const QString& name, const Glyph& glyph, const QString& hint, Handler onClick)
+{
+    auto* button = new QToolButton;
+    button->setIcon(DrawnIcon(glyph));
+    button->setIconSize(QSize(1, 1) * (button->fontMetrics().height() + 2));
+    DescribeButton(button, name, hint);
+    if (onClick)
+        QObject::connect(button, &QToolButton::clicked, button, std::move(onClick));
+    return button;
+}
+
+QCheckBox* BoundCheckBox(const QString& name, const QString& caption, Watched<bool>& value, const QString& hint)
+{
+    auto* box = new QCheckBox(caption);
+    DescribeButton(box, name, hint);
+    Bind(box, value);
+    return box;
+}
+
+QLabel* StyledLabel(const QString& text, Look look)
+{
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    SetLook(label, look);
+    return label;
+}
+
+void Bind(QAbstractButton* button, Watched<bool>& value)
+{
+    BindTick(button, value);
+}
+
+void Bind(QAction* action, Watched<bool>& value)
+{
+    BindTick(action, value);
+}
+
+void PlaceWindow(QWidget* window, const QWidget* asker, OptionalPlace place)
+{
+    const QRect screen = (asker ? asker : window)->screen()->availableGeometry();
+    const QRect anchor = asker && asker->isVisible() ? asker->frameGeometry() : screen;
+    QRect frame(QPoint(), window->size() + QSize(0, kTitleBarHeight));
+    if (place)
+        frame.moveTopLeft({anchor.left() + place->X, screen.top() + place->Y});
+    else
+        frame.moveCenter(anchor.center());
+    window->move(std::max(screen.left(), std::min(frame.left(), screen.right() - frame.width())),
+                 std::max(screen.top(), std::min(frame.top(), screen.bottom() - frame.height())));
+}
+
+void ResizeWithinScreen(QWidget* window, QSize size)
+{
+    window->resize(size.boundedTo(window->screen()->availableSize() - QSize(4, kTitleBarHeight)));
+}
+
+ElidedLabel::ElidedLabel(const QString& text, Qt::TextElideMode mode) : QLabel(text), m_mode(mode)
+{
+    setTextFormat(Qt::PlainText);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+}
+
+QSize ElidedLabel::minimumSizeHint() const
+{
+    return {fontMetrics().averageCharWidth() * 4, QLabel::minimumSizeHint().height()};
+}
+
+void ElidedLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect area = contentsRect();
+    style()->drawItemText(&painter, area, int(alignment()), palette(), isEnabled(),
+                          fontMetrics().elidedText(text(), m_mode, area.width()), foregroundRole());
+}
+
+} // namespace kv

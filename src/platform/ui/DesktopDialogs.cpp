@@ -1,0 +1,187 @@
+#include "platform/ui/DesktopDialogs.h"
+
+#include "platform/files/FileOperations.h"
+#include "platform/files/Paths.h"
+#include "platform/ui/Controls.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMessageBox>
+
+namespace kv {
+namespace {
+
+struct BoxLook {
+    const char* Title;
+    const Glyph* Picture;
+    QRgb Colour;
+};
+
+BoxLook LookOf(BoxKind kind)
+{
+    switch (kind) {
+    case BoxKind::Information:
+        return {"Information", &glyph::Info, 0x4fb3d9};
+    case BoxKind::Confirmation:
+        return {"Confirm", &glyph::Help, 0x4fb3d9};
+    case BoxKind::Warning:
+        return {"Warning", &glyph::Warning, 0xe0a030};
+    case BoxKind::Error:
+        return {"Error", &glyph::Error, 0xe8605a};
+    case BoxKind::Note:
+        break;
+    }
+    return {"KELVARINOTE", nullptr, 0};
+}
+
+QMessageBox::StandardButtons StandardButtons(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case Buttons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Buttons::Ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
+/// Qt takes the patterns from the brackets of a filter's caption.
+QStringList NameFilters(const QString& filter)
+{
+    const QStringList parts = filter.split('|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString patterns = QString(parts[i + 1]).replace("*.*", "*").replace(';', ' ').trimmed();
+        filters << parts[i].section('(', 0, 0).trimmed() + " (" + patterns + ")";
+    }
+    return filters;
+}
+
+QStringList RunFileDialog(const FileRequest& request, QFileDialog::AcceptMode accept, QFileDialog::FileMode mode)
+{
+    QFileDialog dialog(AskingWindow(), request.Title, request.Folder);
+    dialog.setAcceptMode(accept);
+    dialog.setFileMode(mode);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (const QStringList filters = NameFilters(request.Filter); !filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(filters.value(request.FilterIndex - 1));
+    }
+    // With its folder, or a leading "~" would be taken for a home folder.
+    if (!request.FileName.isEmpty())
+        dialog.selectFile(dialog.directory().absoluteFilePath(request.FileName));
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+}
+
+/// Qt's own folder dialog accepts only folders that exist.
+class FolderDialog : public QFileDialog {
+public:
+    FolderDialog(const FolderRequest& request, Dialogs& dialogs)
+        : QFileDialog(AskingWindow(), request.Title.isEmpty() ? "Select Folder" : request.Title, request.Folder),
+          m_dialogs(dialogs), m_allowNew(request.AllowNew)
+    {
+        setOptions(DontUseNativeDialog | ShowDirsOnly);
+        setOption(ReadOnly, !m_allowNew);
+        setFileMode(Directory);
+        if (m_allowNew)
+            AllowTypedNames();
+    }
+
+    void accept() override
+    {
+        const QString folder = selectedFiles().value(0);
+        if (m_allowNew && !FolderExists(folder)) {
+            if (!m_dialogs.Confirm("The folder " + folder + " does not exist.\nCreate it?"))
+                return;
+            EnsureFolder(folder);
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    void AllowTypedNames()
+    {
+        auto* buttons = findChild<QDialogButtonBox*>();
+        auto* name = findChild<QLineEdit*>("fileNameEdit");
+        if (QPushButton* choose = buttons ? buttons->button(QDialogButtonBox::Open) : nullptr; choose && name)
+            connect(name, &QLineEdit::textChanged, choose, [choose] { choose->setEnabled(true); });
+    }
+
+    Dialogs& m_dialogs;
+    bool m_allowNew;
+};
+
+} // namespace
+
+QWidget* AskingWindow()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && qobject_cast<QMainWindow*>(window))
+            return window;
+    }
+    return nullptr;
+}
+
+Answer DesktopDialogs::Ask(BoxKind kind, const QString& text, Buttons buttons, OptionalPlace place)
+{
+    constexpr int kPictureSize = 36;
+    const BoxLook look = LookOf(kind);
+    QMessageBox box(QMessageBox::NoIcon, look.Title, text, StandardButtons(buttons), AskingWindow());
+    box.setTextFormat(Qt::PlainText);
+    if (look.Picture)
+        box.setIconPixmap(DrawnIcon(*look.Picture, QColor(look.Colour)).pixmap(kPictureSize));
+    box.setDefaultButton(box.button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+    if (place) {
+        box.adjustSize();
+        PlaceWindow(&box, box.parentWidget(), place);
+    }
+
+    switch (box.exec()) {
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+std::optional<QString> DesktopDialogs::InputQuery(const QString& title, const QString& prompt, const QString& value)
+{
+    bool accepted = false;
+    const QString text = QInputDialog::getText(AskingWindow(), title, prompt, QLineEdit::Normal, value, &accepted);
+    return accepted ? std::optional(text) : std::nullopt;
+}
+
+QStringList DesktopDialogs::OpenFiles(const FileRequest& request)
+{
+    return RunFileDialog(request, QFileDialog::AcceptOpen,
+                         request.Several ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+}
+
+QString DesktopDialogs::SaveFileName(const FileRequest& request)
+{
+    return RunFileDialog(request, QFileDialog::AcceptSave, QFileDialog::AnyFile).value(0);
+}
+
+QString DesktopDialogs::SelectFolder(const FolderRequest& request)
+{
+    FolderDialog dialog(request, *this);
+    return dialog.exec() == QDialog::Accepted ? AsFolder(dialog.selectedFiles().value(0)) : QString();
+}
+
+} // namespace kv

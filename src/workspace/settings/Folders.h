@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace kv {
+
+/// Each ends in "/", or is empty when it is not set.
+struct Folders {
+    /// The user's program folder.
+    QString HomeDir;
+    QString BatDir;
+    /// The temporary outfiles of this instance of the program.
+    QString TempDir;
+    /// The folder that the settings name for them; TempDir lies below it while another instance is using it.
+    QString ConfiguredTempDir;
+    QString CDPDir;
+    QString ProjDir;
+    QString UserDir;
+    QString HelpDir;
+    QString PatchesDir;
+    /// Holds the batch interpreter.
+    QString CmdDir;
+    QString CsoundDir;
+};
+
+} // namespace kv

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "platform/observe/Watched.h"
+#include "workspace/settings/Folders.h"
+#include "workspace/settings/Settings.h"
+#include "workspace/state/AnalysisDefaults.h"
+#include "workspace/state/CommandRecord.h"
+#include "workspace/state/PlayerLink.h"
+#include "workspace/state/SpeechChannel.h"
+
+#include <QScopeGuard>
+#include <QString>
+
+namespace kv {
+
+inline const QString kCaptionBase = QStringLiteral("KELVARINOTE 6   ");
+inline const QString kSelectFileStatus = QStringLiteral("Select Sound/Analysis/etc. File to Process");
+
+/// The main window's caption and the three panels of its status bar.
+struct StatusBoard {
+    Watched<QString> Caption{kCaptionBase};
+    Watched<QString> Cell;
+    Watched<QString> State{kSelectFileStatus};
+    Watched<QString> Program;
+    /// Shows the hourglass.
+    Watched<bool> Busy;
+
+    /// The hourglass until the returned guard ends.
+    [[nodiscard]] auto BusyForNow()
+    {
+        const bool before = Busy();
+        Busy = true;
+        return qScopeGuard([this, before] { Busy = before; });
+    }
+};
+
+/// The process in hand.
+struct ProcessState {
+    int ProcessNo = 0;
+    int ProcessMode = 0;
+    int HintedProcess = 0;
+    int LastRepeatable = 0;
+    QString LastMenu;
+    /// The current cell itself receives the output: during patch runs and re-edits.
+    bool RunInPlace = false;
+    bool OutputsToGrid = true;
+    bool SelectionToEnd = false;
+    CDPStrRec CmdRec;
+    ExtraCommandRecords ExtraCmdRecs;
+};
+
+enum class SidePanel { None, Files, Processes, Patches, Spare, Save };
+
+/// What the side of the main window shows and holds.
+struct PanelState {
+    Watched<SidePanel> Showing{SidePanel::Files};
+    /// The panel of secondary inputs.
+    Watched<bool> InputsShowing;
+    Watched<QString> SpareFile;
+    /// The box beside the spare file: ticked, the file stands in for the current cell's.
+    Watched<bool> UseSpareFile;
+    /// What the save panel proposes.
+    Watched<QString> SaveFolder;
+    Watched<QString> SaveName;
+    Watched<QString> SaveExtension{".wav"};
+};
+
+/// The switches around the grid, and the two-click commands that wait for their second cell.
+struct PatchState {
+    /// "Selection" rather than "Whole file".
+    Watched<bool> UseSelection;
+    Watched<bool> IncludeSource;
+    Watched<bool> PatchPreview;
+    Watched<bool> RunPatchInCell;
+    Watched<bool> CopyPending;
+    Watched<bool> LinkPending;
+};
+
+/// All of it belongs to the GUI thread.
+struct WorkspaceState {
+    kv::Folders Folders;
+    kv::Settings Settings;
+    kv::Options Options;
+    AnalysisDefaults Analysis;
+    StatusBoard Status;
+    SpeechChannel Speech;
+    PlayerLink Player;
+    ProcessState Process;
+    PanelState Panels;
+    PatchState Patch;
+};
+
+} // namespace kv

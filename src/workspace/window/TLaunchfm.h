@@ -1,0 +1,33 @@
+#pragma once
+
+#include "workspace/frame/MainFrame.h"
+
+namespace kv {
+
+class Engine;
+
+/// The main window. Each of its widgets owns its controls, handlers and menu items; this class puts them together.
+class TLaunchfm : public MainFrame {
+    Q_OBJECT
+public:
+    explicit TLaunchfm(Engine& engine);
+
+    /// Once all windows exist, and whenever the user comes back from one of the program's non-modal windows.
+    void FormActivate();
+
+signals:
+    void Closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void AddOwnControls();
+    /// Sees every key before the focused control does. True when the key was used.
+    bool FormKeyDown(const QKeyEvent& key);
+
+    Engine& m_engine;
+};
+
+} // namespace kv

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/files/Installation.h"
+#include "tests/support/basics/ScriptedDialogs.h"
+
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace kv::test {
+
+/// Matches a QString that holds `part`.
+MATCHER_P(Holds, part, "")
+{
+    return arg.contains(QString(part));
+}
+
+/// The build folder, which is laid out like an installation.
+Installation BuildInstallation();
+
+/// A folder that goes with the test.
+class ScratchFolder {
+public:
+    /// Without a name, the folder itself, ending in "/".
+    QString Path(const QString& name = {}) const { return m_folder.path() + '/' + name; }
+    /// Writes a file, making its folders, and returns its path.
+    QString Write(const QString& name, const QByteArray& content = {}) const;
+    /// Makes a folder and returns its path, ending in "/".
+    QString Folder(const QString& name) const;
+
+private:
+    QTemporaryDir m_folder;
+};
+
+} // namespace kv::test

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/dialogs/Dialogs.h"
+
+namespace kv::test {
+
+/// Stands in for the user: answers from the queues below, cancels when a queue is empty, and keeps what it was shown.
+class ScriptedDialogs : public Dialogs {
+public:
+    /// For boxes with more than one button.
+    QList<Answer> Answers;
+    /// For input queries and the choice box.
+    QStringList Texts;
+    /// For open, save and folder dialogs; an entry may hold several files, one to a line.
+    QStringList Paths;
+
+    /// The text of every box and the prompt of every query.
+    QStringList Shown;
+    QList<FileRequest> FileRequests;
+
+    Answer Ask(BoxKind, const QString& text, Buttons buttons, OptionalPlace = {}) override
+    {
+        Shown << text;
+        if (buttons == Buttons::Ok)
+            return Answer::Ok;
+        if (Answers.isEmpty())
+            return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+        return Answers.takeFirst();
+    }
+
+    std::optional<QString> InputQuery(const QString&, const QString& prompt, const QString&) override
+    {
+        Shown << prompt;
+        return Texts.isEmpty() ? std::nullopt : std::optional(Texts.takeFirst());
+    }
+
+    QString Choose(const ChoiceRequest& request) override
+    {
+        return InputQuery({}, request.Heading, {}).value_or(kChoiceCancelled);
+    }
+    QStringList OpenFiles(const FileRequest& request) override
+    {
+        return SaveFileName(request).split('\n', Qt::SkipEmptyParts);
+    }
+
+    QString SaveFileName(const FileRequest& request) override
+    {
+        FileRequests << request;
+        return NextPath();
+    }
+
+    QString SelectFolder(const FolderRequest&) override { return NextPath(); }
+
+private:
+    QString NextPath() { return Paths.isEmpty() ? QString() : Paths.takeFirst(); }
+};
+
+} // namespace kv::test

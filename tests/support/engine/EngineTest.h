@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/engine/Engine.h"
+#include "tests/support/basics/Basics.h"
+
+namespace kv::test {
+
+/// Which programs stand in for CDP.
+enum class Cdp { Starter, Double };
+
+/// A program folder with default settings. Its name is awkward on purpose: every script must cope with it.
+class HomeTest : public testing::Test {
+protected:
+    explicit HomeTest(Cdp cdp);
+
+    ScratchFolder Scratch;
+    const QString Home = Scratch.Folder("my sounds & 100% (é)");
+    ScriptedDialogs User;
+};
+
+class EngineTest : public HomeTest {
+protected:
+    explicit EngineTest(Cdp cdp = Cdp::Starter) : HomeTest(cdp) {}
+    void SetUp() override { ASSERT_TRUE(Engine.StartUp(Home)) << User.Shown.join('\n').toStdString(); }
+
+    kv::Engine Engine{User, BuildInstallation()};
+    WorkspaceState& State = Engine.State;
+};
+
+} // namespace kv::test

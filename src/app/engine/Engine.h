@@ -2,6 +2,7 @@
 
 #include "platform/dialogs/Dialogs.h"
 #include "platform/files/Installation.h"
+#include "workspace/grid/GridModel.h"
 #include "workspace/settings/TempFolderClaim.h"
 #include "workspace/state/WorkspaceState.h"
 
@@ -24,6 +25,7 @@ public:
     const kv::Installation Installation;
     WorkspaceState State;
     TempFolderClaim TempClaim;
+    GridModel Grid;
 
 private:
     void Connect();

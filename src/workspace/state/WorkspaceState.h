@@ -11,10 +11,14 @@
 #include <QScopeGuard>
 #include <QString>
 
+#include <optional>
+
 namespace kv {
 
 inline const QString kCaptionBase = QStringLiteral("KELVARINOTE 6   ");
 inline const QString kSelectFileStatus = QStringLiteral("Select Sound/Analysis/etc. File to Process");
+inline const QString kSelectSoundStatus = QStringLiteral("Select (Sound) file to process / play.");
+inline const QString kSelectProcessStatus = QStringLiteral("Select Process using Menus or Grids.");
 
 /// The main window's caption and the three panels of its status bar.
 struct StatusBoard {
@@ -69,7 +73,14 @@ struct PanelState {
 struct PatchState {
     /// "Selection" rather than "Whole file".
     Watched<bool> UseSelection;
-    Watched<bool> IncludeSource;
+    Watched<bool> WholePatch{true};
+    Watched<bool> SingleRow;
+    /// Empty while no patch is loaded.
+    Watched<QString> PatchName;
+    Watched<QString> PatchDescription;
+    /// The short name of the process that Undo would take back; nothing when there is none.
+    Watched<std::optional<QString>> UndoName;
+    Watched<bool> IncludeSource{true};
     Watched<bool> PatchPreview;
     Watched<bool> RunPatchInCell;
     Watched<bool> CopyPending;

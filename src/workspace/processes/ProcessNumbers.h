@@ -1,0 +1,93 @@
+#pragma once
+
+// The process numbers that the code speaks of by name, in numerical order. A number identifies a process
+// everywhere: in menu hints, cell records, patch files and presets.
+namespace kv::process {
+
+inline constexpr int SpectralCut = 5;
+inline constexpr int SpectralGrab = 6;
+inline constexpr int Bands = 19;
+inline constexpr int Glide = 45;
+inline constexpr int GetPitch = 48;
+inline constexpr int GetPitchBreakpoints = 49;
+inline constexpr int SpectralPeaks = 85;
+inline constexpr int MakeSpectrumWithEnvelope = 98;
+inline constexpr int DistortInteract = 117;
+inline constexpr int CreateEnvelope = 150;
+inline constexpr int EnvelopeDefaults = 151;
+inline constexpr int MixTwo = 169;
+inline constexpr int MixLevel = 174;
+inline constexpr int Mix = 179;
+inline constexpr int MixOffGrid = 181;
+inline constexpr int MixFromMixfile = 182;
+inline constexpr int Loudness = 195;
+inline constexpr int Brassage = 199;
+inline constexpr int Analyse = 202;
+inline constexpr int Synthesise = 203;
+inline constexpr int Cut = 206;
+inline constexpr int ZeroCut = 208;
+inline constexpr int Excise = 209;
+inline constexpr int Insert = 211;
+inline constexpr int SplitChannels = 215;
+inline constexpr int ListSoundFiles = 229;
+inline constexpr int PrintSamples = 235;
+inline constexpr int Sausage = 300;
+inline constexpr int RoomReverb = 302;
+inline constexpr int RoomResponse = 304;
+inline constexpr int Record = 305;
+inline constexpr int Play = 306;
+inline constexpr int CopiedCell = 308;
+inline constexpr int ExtractChannels = 309;
+inline constexpr int AmbisonicPan = 312;
+inline constexpr int PlaySpectrum = 314;
+inline constexpr int ExaggeratePitch = 422;
+inline constexpr int PitchDefaults = 439;
+inline constexpr int SplitPartials = 471;
+inline constexpr int NullCell = 500;
+inline constexpr int RowSource = 501;
+inline constexpr int FurtherOutput = 510;
+inline constexpr int BreakpointToRatio = 520;
+inline constexpr int TranspositionRatios = 521;
+inline constexpr int DistortInteractLengths = 1171;
+inline constexpr int MultichannelIterate = 1223;
+inline constexpr int GrainExtend = 1402;
+inline constexpr int EditEnvelopeFile = 1502;
+inline constexpr int EditEnvelope = 1503;
+inline constexpr int ExtractEnvelope = 1511;
+inline constexpr int ExtractEnvelopeBreakpoints = 1512;
+inline constexpr int ReplaceEnvelopeDecibels = 1534;
+inline constexpr int MixBalance = 1691;
+inline constexpr int MergeTwo = 1692;
+inline constexpr int SpaceAndSilence = 1693;
+inline constexpr int MultichannelMix = 1791;
+inline constexpr int RemixToStereo = 1792;
+inline constexpr int FindLoudest = 1951;
+inline constexpr int EqualiseLevels = 1958;
+inline constexpr int MirrorPanFile = 1961;
+inline constexpr int Reverse = 2011;
+inline constexpr int Convolve = 2016;
+inline constexpr int MultichannelShred = 2017;
+inline constexpr int CutSegment = 2061;
+inline constexpr int ReplaceSegment = 2112;
+inline constexpr int PasteSegment = 2113;
+inline constexpr int OverwriteSilence = 2123;
+inline constexpr int MonoToMultichannel = 2151;
+inline constexpr int GetChannel = 2152;
+inline constexpr int StereoToMultichannel = 2158;
+inline constexpr int ToStereo = 2216;
+inline constexpr int ListLevels = 2251;
+inline constexpr int PeakInSpan = 2252;
+inline constexpr int ZeroCrossings = 2301;
+inline constexpr int FindStart = 2303;
+inline constexpr int FindPan = 2341;
+inline constexpr int UserBatch = 3000;
+inline constexpr int CsoundSynthesis = 3500;
+inline constexpr int CsoundOneInput = 3510;
+inline constexpr int CsoundSeveralInputs = 3520;
+inline constexpr int Paulstretch = 3550;
+inline constexpr int FeatureAnalysis = 4802;
+inline constexpr int SpectrumFormat = 4810;
+inline constexpr int PanMix = 6010;
+inline constexpr int PatchCell = 7000;
+
+} // namespace kv::process

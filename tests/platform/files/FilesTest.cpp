@@ -46,10 +46,10 @@ TEST(TextFiles, AnyLineEndAndEncodingIsRead)
 
 TEST(TextFiles, NumbersAndTaggedSections)
 {
-    EXPECT_EQ(LeadingInt(" -12kB"), -12);
-    EXPECT_EQ(LeadingInt("$1F"), 31);
-    EXPECT_EQ(LeadingInt("kB"), 0);
-    EXPECT_FALSE(ToReal("1,5") || ToReal("nan") || ToInt("2.0"));
+    EXPECT_EQ(LeadingInt(u" -12kB"), -12);
+    EXPECT_EQ(LeadingInt(u"$1F"), 31);
+    EXPECT_EQ(LeadingInt(u"kB"), 0);
+    EXPECT_FALSE(ToReal(u"1,5") || ToReal(u"nan") || ToInt(u"2.0"));
     const QStringList lines{"[19] one", "a", "[195] two", "b", "c", "[2]"};
     EXPECT_EQ(TaggedLine(lines, 195), "two");
     EXPECT_THAT(TaggedSection(lines, 195), ElementsAre("b", "c"));

@@ -10,7 +10,12 @@ Engine::Engine(Dialogs& dialogs, const kv::Installation& installation) : User(di
     Connect();
 }
 
-void Engine::Connect() {}
+void Engine::Connect()
+{
+    connect(&MarkerCommands, &MarkerCommands::Spoke, &State.Speech, &SpeechChannel::SpeakText);
+    connect(&MarkerCommands, &MarkerCommands::Reported, this,
+            [this](const QString& text) { State.Status.State = text; });
+}
 
 bool Engine::StartUp(const QString& programFolder)
 {

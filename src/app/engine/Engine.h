@@ -3,6 +3,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/files/Installation.h"
 #include "workspace/grid/GridModel.h"
+#include "workspace/markers/MarkerCommands.h"
 #include "workspace/settings/TempFolderClaim.h"
 #include "workspace/state/WorkspaceState.h"
 
@@ -25,6 +26,8 @@ public:
     const kv::Installation Installation;
     WorkspaceState State;
     TempFolderClaim TempClaim;
+    MarkerList Markers;
+    kv::MarkerCommands MarkerCommands{Markers, User, State.Folders, kMainPlace};
     GridModel Grid;
 
 private:

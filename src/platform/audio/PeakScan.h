@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/audio/SoundFile.h"
+
+#include <QObject>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace kv {
+
+/// The highest levels in a stretch of sound, 1 being full scale. Of a file with an even number of
+/// channels the odd-numbered ones count as left; otherwise every channel counts on both sides.
+struct Peak {
+    float Left = 0;
+    float Right = 0;
+};
+
+/// Reads a sound once, on a thread of its own, into a fixed number of peaks for drawing. The
+/// memory it needs does not depend on the sound's length. GUI thread only.
+class PeakScan : public QObject {
+    Q_OBJECT
+public:
+    static constexpr Frames kMostPeaks = 4096;
+
+    ~PeakScan() override { Stop(); }
+
+    /// Forgets the last sound and scans `path`; a file that is no sound leaves no peaks.
+    void Start(const QString& path);
+    /// Ends the scan and waits until it has let go of the file. The peaks found so far stay.
+    void Stop();
+    bool IsComplete() const { return m_ready == m_peaks.size(); }
+
+    /// The highest levels between two times, as far as the scan has come.
+    Peak Between(double fromSeconds, double toSeconds) const;
+
+signals:
+    /// More peaks are ready.
+    void Advanced();
+
+private:
+    template <typename Sample>
+    void ScanLevels(SoundFile& file, const std::stop_token& stop);
+
+    double m_secondsPerPeak = 1;
+    Frames m_framesPerPeak = 1;
+    /// The scan thread fills these in order; the first m_ready are final and free to read.
+    std::vector<Peak> m_peaks;
+    std::atomic<size_t> m_ready = 0;
+    std::jthread m_thread;
+};
+
+} // namespace kv

@@ -9,7 +9,8 @@ namespace kv {
 /// A run has one parameter set, or one for each of up to eight channels.
 inline constexpr int kMaxParamSets = 8;
 
-/// The command of one run. Program, Params, Flags and Infile2 are script text, so what they hold is already quoted.
+/// The command of one run. Program, Params, Flags and Infile2 are plain words, with double quotes around one that
+/// holds blanks; the batch writer escapes them.
 struct CDPStrRec {
     /// The input cell; the output goes to the cell after it.
     QString CellName;

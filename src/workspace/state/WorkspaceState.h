@@ -85,6 +85,8 @@ struct PatchState {
     Watched<bool> RunPatchInCell;
     Watched<bool> CopyPending;
     Watched<bool> LinkPending;
+    /// A loaded patch is on its first run.
+    bool PatchLoaded = false;
 };
 
 /// All of it belongs to the GUI thread.

@@ -34,6 +34,23 @@ QString Fixed(double value, int decimals, int width)
     return QString::number(value, 'f', decimals).rightJustified(width);
 }
 
+QString General(double value, int digits, int exponentDigits)
+{
+    if (value == 0 || !std::isfinite(value))
+        return QString::number(value == 0 ? 0 : value);
+    const auto shortest = [](QString number) {
+        while (number.contains('.') && (number.endsWith('0') || number.endsWith('.')))
+            number.chop(1);
+        return number;
+    };
+    const QString scientific = QString::number(value, 'e', digits - 1);
+    const int exponent = scientific.section('e', 1).toInt();
+    if (exponent >= -5 && exponent < digits)
+        return shortest(QString::number(value, 'f', digits - 1 - exponent));
+    return shortest(scientific.section('e', 0, 0)) + (exponent < 0 ? "E-" : "E") +
+           QString::number(std::abs(exponent)).rightJustified(exponentDigits, '0');
+}
+
 QStringList SplitLines(const QString& text)
 {
     QStringList lines = QString(text).replace("\r\n", "\n").replace('\r', '\n').split('\n');

@@ -19,6 +19,10 @@ std::optional<double> ToReal(QStringView text);
 /// `value` with a fixed count of decimals, padded on the left to `width`.
 QString Fixed(double value, int decimals, int width = 0);
 
+/// `value` with at most so many significant digits and no trailing zeros. What is too large for them, or below
+/// 0.00001, is written like "1.5E006".
+QString General(double value, int digits, int exponentDigits = 3);
+
 /// A time as the CDP programs are given it: six decimals.
 inline QString SecondsText(double seconds)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/dialogs/Dialogs.h"
 #include "platform/files/Installation.h"
+#include "processform/session/ProcessForm.h"
 #include "workspace/grid/GridModel.h"
 #include "workspace/markers/MarkerCommands.h"
 #include "workspace/settings/TempFolderClaim.h"
@@ -26,6 +27,8 @@ public:
     const kv::Installation Installation;
     WorkspaceState State;
     TempFolderClaim TempClaim;
+    kv::Snapshots Snapshots;
+    ProcessForm Form{State.Folders, State.Speech, User, Snapshots};
     MarkerList Markers;
     kv::MarkerCommands MarkerCommands{Markers, User, State.Folders, kMainPlace};
     GridModel Grid;

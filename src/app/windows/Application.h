@@ -2,6 +2,7 @@
 
 #include "app/engine/Engine.h"
 #include "platform/ui/DesktopDialogs.h"
+#include "processform/window/TGenFm3.h"
 #include "workspace/notices/TAboutBox.h"
 #include "workspace/notices/TMessageFm.h"
 #include "workspace/notices/TSpeechFm.h"
@@ -37,6 +38,7 @@ public:
 
     // The windows, in the order of their creation.
     TLaunchfm Launchfm{Engine};
+    TGenFm3 GenFm3{Engine.Form, Engine.State.Options};
     TAboutBox AboutBox;
     TMessageFm MessageFm;
     TSpeechFm SpeechFm{Engine.State.Speech};

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace kv {
+
+class Page;
+
+/// Runs every check and tells the user what fails; true when the process may run. A few checks correct the page or
+/// a data file with the user's consent.
+bool ValidateParams(Page& page);
+
+} // namespace kv

@@ -1,0 +1,112 @@
+#include "processform/window/TGenFm3.h"
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/DesktopDialogs.h"
+#include "platform/ui/ShortcutTable.h"
+#include "platform/ui/Theme.h"
+#include "processform/page/PageAccess.h"
+#include "processform/panels/InfilePanel.h"
+#include "processform/panels/ModeBox.h"
+#include "processform/panels/OptionBox.h"
+#include "processform/panels/OutfilePanel.h"
+#include "processform/panels/PageCommands.h"
+
+#include <QKeyEvent>
+#include <QScreen>
+#include <QWindow>
+
+#include <utility>
+
+namespace kv {
+
+TGenFm3::TGenFm3(ProcessForm& form, const Options& options)
+    : m_form(form), m_options(options), m_frame(new PageFrame(form.Page))
+{
+    setObjectName("GenFm3");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(m_frame);
+
+    // In the order of the Tab key.
+    Page& page = form.Page;
+    new ModeBox(page, *m_frame);
+    new OptionBox(page, *m_frame);
+    m_params = new ParamBox(page, *m_frame);
+    new OutfilePanel(page, *m_frame);
+    AddPageSwitches(page, *m_frame);
+    AddSpeechCommands(page, *m_frame);
+    AddCommands();
+    new InfilePanel(page, *m_frame);
+    new ShortcutTable(this, {m_frame->MenuBar()});
+
+    page.Status.Caption.Watch(this, [this](const QString& caption) { setWindowTitle(caption); });
+    connect(&form, &ProcessForm::Closing, this, &QDialog::accept);
+    form.Operate = [this] { ShowPage(); };
+}
+
+TGenFm3::~TGenFm3()
+{
+    m_form.Operate = {};
+}
+
+void TGenFm3::AddCommands()
+{
+    const auto render = [this] { m_form.Render(); };
+    const auto reset = [this] { m_form.Reset(); };
+    QPushButton* ok = TextButton("OKBtn", "RENDER", render, "Run the process with these settings");
+    SetLook(ok, Look::Primary);
+    ok->setMinimumWidth(ok->fontMetrics().horizontalAdvance("RENDER") * 5 / 2);
+    m_frame->Add(PagePlace::Actions, TextButton("ResetBtn", "RESET", reset, "Reset the page to its defaults"));
+    m_frame->Add(PagePlace::Actions,
+                 TextButton(
+                     "CancelBtn", "CANCEL", [this] { reject(); }, "Leave without running the process"));
+    m_frame->Add(PagePlace::Actions, ok);
+    ok->setDefault(true);
+
+    QAction* renderItem =
+        m_frame->Section(PageSection::FileRun).Item("Render1", "RENDER Process", "Ctrl+Return", render);
+    renderItem->setShortcuts({renderItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    m_frame->Section(PageSection::FilePage).Item("Resetpage1", "&Reset Page (all defaults)", {}, reset);
+    m_frame->Section(PageSection::FileExit).Item("CancelExit1", "CANCEL+EXIT", "Esc", [this] {
+        if (!m_frame->HandleEscape())
+            reject();
+    });
+}
+
+void TGenFm3::ShowPage()
+{
+    ScaleFormOnce();
+    // Without an owner the window manager could put the page behind the window that waits for it.
+    QWidget* caller = AskingWindow();
+    create();
+    windowHandle()->setTransientParent(caller ? caller->windowHandle() : nullptr);
+    PlaceWindow(this, caller, BoxPlace{0, 10});
+    FocusParamSlider(m_form.Page);
+    exec();
+}
+
+void TGenFm3::ScaleFormOnce()
+{
+    constexpr QSize kStartingSize(1284, 710);
+    constexpr int kNarrowScreen = 1024;
+    if (std::exchange(m_scaled, true))
+        return;
+    const bool enlarge = screen()->size().width() > kNarrowScreen && (m_options.Autoscale() || m_options.Formscale());
+    ResizeWithinScreen(this, kStartingSize * (enlarge ? 1.28 : 1));
+}
+
+void TGenFm3::reject()
+{
+    m_form.Cancel();
+    QDialog::reject();
+}
+
+void TGenFm3::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F2 && hasFocus())
+        m_form.Page.Voice.Boxes.Note("Clearing page");
+    else
+        QDialog::keyPressEvent(event);
+}
+
+} // namespace kv

@@ -1,7 +1,7 @@
+#include "workspace/processes/ProcessTables.h"
 #include "tests/support/basics/Basics.h"
 #include "workspace/processchecks/ProcessChecks.h"
 #include "workspace/processes/ProcessSet.h"
-#include "workspace/processes/ProcessTables.h"
 #include "workspace/processes/ShortNames.h"
 
 namespace kv::test {
@@ -68,9 +68,9 @@ TEST_F(ProcessChecksTest, RefusesChannelCountsThatAProcessCannotTake)
         int Process;
         int Channels;
         const char* Refusal;
-    } cases[] = {{2156, 4, "multi-channel file"}, {2156, 2, "MONO"},         {100, 0, "MONO"},
-                 {2216, 4, "Stereo or Mono"},     {323, 1, "Stereo input"},  {215, 1, "Stereo or Multi"},
-                 {1792, 2, "(>2 chans)"},         {215, 0, nullptr},         {2151, 1, nullptr}};
+    } cases[] = {{2156, 4, "multi-channel file"}, {2156, 2, "MONO"},        {100, 0, "MONO"},
+                 {2216, 4, "Stereo or Mono"},     {323, 1, "Stereo input"}, {215, 1, "Stereo or Multi"},
+                 {1792, 2, "(>2 chans)"},         {215, 0, nullptr},        {2151, 1, nullptr}};
     for (const auto& [process, channels, refusal] : cases) {
         User.Shown.clear();
         EXPECT_EQ(Checks.CheckChannelCount(process, channels), !refusal) << process;

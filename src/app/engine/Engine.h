@@ -3,6 +3,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/files/Installation.h"
 #include "processform/session/ProcessForm.h"
+#include "runengine/runner/ScriptRunner.h"
 #include "workspace/grid/GridModel.h"
 #include "workspace/markers/MarkerCommands.h"
 #include "workspace/settings/TempFolderClaim.h"
@@ -27,6 +28,7 @@ public:
     const kv::Installation Installation;
     WorkspaceState State;
     TempFolderClaim TempClaim;
+    ScriptRunner Runner{State, User};
     kv::Snapshots Snapshots;
     ProcessForm Form{State.Folders, State.Speech, User, Snapshots};
     MarkerList Markers;

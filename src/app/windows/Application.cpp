@@ -14,6 +14,7 @@ QString Application::WindowDialogs::Choose(const ChoiceRequest& request)
 Application::Application(const Installation& installation, Dialogs* dialogs)
     : Engine(dialogs ? *dialogs : m_dialogs, installation)
 {
+    Engine.Runner.SetDesktop(&m_desktop);
     ConnectNotices();
 }
 

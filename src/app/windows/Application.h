@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/engine/Engine.h"
+#include "platform/console/UserDesktop.h"
 #include "platform/ui/DesktopDialogs.h"
 #include "processform/window/TGenFm3.h"
 #include "workspace/notices/TAboutBox.h"
@@ -25,6 +26,7 @@ class Application : public QObject {
         Application& m_application;
     };
     WindowDialogs m_dialogs{*this};
+    UserDesktop m_desktop;
 
 public:
     /// Tests pass `dialogs` that answer for the user.

@@ -3,7 +3,9 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/files/Installation.h"
 #include "processform/session/ProcessForm.h"
+#include "runengine/conversions/Conversions.h"
 #include "runengine/runner/ScriptRunner.h"
+#include "runengine/scripts/TScriptFm.h"
 #include "workspace/grid/GridModel.h"
 #include "workspace/markers/MarkerCommands.h"
 #include "workspace/settings/TempFolderClaim.h"
@@ -29,11 +31,13 @@ public:
     WorkspaceState State;
     TempFolderClaim TempClaim;
     ScriptRunner Runner{State, User};
+    TScriptFm Writer{State, User};
     kv::Snapshots Snapshots;
     ProcessForm Form{State.Folders, State.Speech, User, Snapshots};
     MarkerList Markers;
     kv::MarkerCommands MarkerCommands{Markers, User, State.Folders, kMainPlace};
     GridModel Grid;
+    Conversions Convert{State, User, Grid, Writer, Runner};
 
 private:
     void Connect();

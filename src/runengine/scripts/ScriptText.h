@@ -11,7 +11,6 @@ namespace kv {
 inline const QString kRunScript = QStringLiteral("~RunCDP.bat");
 inline const QString kCopyScript = QStringLiteral("~copy.bat");
 inline const QString kAnyScript = QStringLiteral("~any.bat");
-inline const QString kEraseCellScript = QStringLiteral("~erasecell.bat");
 inline const QString kCopySourceScript = QStringLiteral("~copysrce.bat");
 inline const QString kConversionScript = QStringLiteral("~autoconv.bat");
 
@@ -22,6 +21,11 @@ enum class SearchPath { Cdp, Inherited };
 
 /// What every batch that is run directly begins with: it enters the temporary folder and finds the CDP programs.
 QStringList CommonHeader(const WorkspaceState& state, SearchPath path = SearchPath::Cdp);
+
+/// QuoteArgument for the lines given to the writer. A value that cannot be quoted spoils its line, which the writer
+/// then refuses with a message.
+QString Literal(const QString& value);
+bool IsWritable(const QStringList& lines);
 
 /// The line that makes `folders` the only places where programs are looked for.
 QString PathLine(const QStringList& folders);

@@ -15,7 +15,7 @@ namespace kv {
 /// are read from the state each time. What cannot be written is reported to the user, and the result is then false
 /// or empty.
 ///
-/// Lines that a caller hands in are script text: it has quoted the names in them.
+/// Lines that a caller hands in are script text: the names in them have been through Literal.
 class TScriptFm {
 public:
     TScriptFm(const WorkspaceState& state, Dialogs& dialogs);
@@ -38,9 +38,6 @@ public:
 
     /// Any other batch: the common header, `lines` and the finish line.
     bool WriteBatch(const QString& name, const QStringList& lines);
-
-    /// kEraseCellScript: erases the sound and data of a cell ("A_3") and keeps the files that it is made from.
-    bool WriteEraseCellBat(const QString& cellName);
 
     /// The batch of a row's source, or kCopySourceScript for any other cell; the result is the name written.
     QString WriteCopySourceBat(const QString& commandLine, const QString& cellName);

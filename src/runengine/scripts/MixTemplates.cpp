@@ -1,0 +1,162 @@
+#include "platform/files/Paths.h"
+#include "platform/text/Text.h"
+#include "runengine/scripts/Subroutines.h"
+#include "runengine/scripts/Templates.h"
+#include "workspace/processes/ProcessNumbers.h"
+
+namespace kv::templates {
+namespace {
+
+// These only write a multichannel mixfile for the user; the others go on to mix it.
+constexpr ProcessSet kWriteMixfile{"1772-1777, 1841-1846"};
+constexpr ProcessSet kReadSoundList{"1777, 1846, 2214"};
+constexpr ProcessSet kChannelsAreSources{"1842, 2215"};
+constexpr ProcessSet kMixEachChannel{"2211, 2220"};
+
+void AddMixCommand(CellScript& script, const QString& input)
+{
+    AddMonoInputs(script);
+    if (script.Is(kReadSoundList)) {
+        AddInputList(script, input);
+        script.Add("{P} {list} {OUT} {A}");
+    } else {
+        script.Add("{P}  " + input + " {I2} {OUT} {A}");
+    }
+}
+
+void AddMixOfEachChannel(CellScript& script)
+{
+    script.Add("call splitchans.bat %1 %2 %3");
+    script.AddPerChannel(R"(
+if exist %n%_%o%{c}.mmx del /q %n%_%o%{c}.mmx
+{P}  %2_%3{c}.wav %n%_%o%{c}.mmx {A}
+newmix multichan %n%_%o%{c}.mmx %n%_%o%{c}.wav
+del /q %n%_%o%{c}.mmx
+)");
+    script.Add("call mixmany.bat %1 %2 %3 %n% %o%");
+}
+
+void AddMixOfChannels(CellScript& script)
+{
+    script.Add("call splitchans.bat %1 %2 %3");
+    AddMonoInputs(script);
+    QString files = "%2_%3_c1.wav";
+    for (int count = 2; count <= kMaxScriptChannels; ++count) {
+        const QString number = QString::number(count);
+        files += " %2_%3_c" + number + ".wav";
+        script.Add("if %1 EQU " + number + " {P} " + files + " {I2} {OUT} {A}");
+    }
+}
+
+// A mixfile names its sounds, so the mono version that it names has to stay.
+void AddMixOfMonoVersion(CellScript& script)
+{
+    script.Derive(".wav");
+    script.Add(R"(
+if exist %2_%3mono.wav del /q %2_%3mono.wav
+housekeep chans 4 %2_%3.wav %2_%3mono.wav
+)");
+    AddMixCommand(script, "%2_%3mono.wav");
+}
+
+/// The parameters are the position, its prescale flag, and the seconds of silence to put in front.
+QString PremixLines(CellScript& script, const CDPStrRec& set)
+{
+    QStringList words = TokenizeCommandLine(set.Params);
+    const double silence = words.size() > 1 && ToReal(words.last()) ? *ToReal(words.takeLast()) : 0;
+    for (QString& word : words)
+        word = Literal(word);
+    script.Set("pan", words.join(' '));
+    script.Set("silence", QString::number(silence));
+    if (silence <= 0)
+        return "modify space 1 %2_%3{c}.wav %n%_%o%{c}.wav {pan}";
+    return R"(
+modify space 1 %2_%3{c}.wav %n%_%o%_p{c}.wav {pan}
+prefix silence %n%_%o%_p{c}.wav %n%_%o%{c}.wav {silence}
+if exist %n%_%o%_p{c}.wav del /q %n%_%o%_p{c}.wav
+)";
+}
+
+} // namespace
+
+void AddInputList(CellScript& script, const QString& input)
+{
+    script.Set("list", "%n%_%o%.lst");
+    script.Add(">{list} echo " + input);
+    script.Add("for %%F in ({I2}) do >>{list} echo %%~F");
+}
+
+void MultichannelMix(CellScript& script)
+{
+    const bool mixDown = !script.Is(kWriteMixfile);
+    if (mixDown) {
+        script.Set("OUT", "%n%_%o%.mmx");
+        script.Add("if exist {OUT} del /q {OUT}");
+    } else {
+        // Whatever name these programs are given, the file gets this extension.
+        const QString name = script.Result.OutFile.isEmpty() ? "~" + script.OutputCell() : script.Result.OutFile;
+        UseNamedOutput(script, PathWithoutExt(name) + ".mmx");
+    }
+
+    if (script.Is(process::CreateMultichannelMix)) {
+        script.Derive(".wav");
+        script.Add("{P}  %2_%3.wav {I2} {OUT} {A}");
+        return;
+    }
+    script.AddSections([&] {
+        if (!script.InMultiSection()) {
+            script.Derive(".wav");
+            AddMixCommand(script, "%2_%3.wav");
+        } else if (script.Is(kMixEachChannel)) {
+            AddMixOfEachChannel(script);
+            return;
+        } else if (script.Is(kChannelsAreSources)) {
+            AddMixOfChannels(script);
+        } else {
+            AddMixOfMonoVersion(script);
+        }
+        script.AddIf(mixDown, "newmix multichan %n%_%o%.mmx %n%_%o%.wav");
+        script.AddIf(mixDown && script.InMultiSection(), "del /q %2_%3_c*.wav %2_%3mono.wav 2>nul");
+    });
+}
+
+void Mixfile(CellScript& script)
+{
+    script.Set("mix", script.Is(process::MultichannelMix) ? ".mmx" : ".mix");
+    // The mixfile of a remix names the channel sounds of the input, which other runs tidy away.
+    script.AddIf(script.Is(process::RemixToStereo), "if %1 GTR 1 call splitchans.bat %1 %2 %3");
+    script.Add("{P} %n%_%o%{mix}  %n%_%o%.wav {A}");
+}
+
+void Premix(CellScript& script)
+{
+    script.AddSections([&] {
+        script.Derive(".wav");
+        script.AddIf(script.InMultiSection(), "call splitchans.bat %1 %2 %3");
+        script.AddPerChannel([&](const CDPStrRec& set) { return PremixLines(script, set); });
+        script.AddIf(script.InMultiSection(), R"(
+:: mix channelised outputs, each stereo
+call mixmany.bat %1 %2 %3 %n% %o%
+)");
+    });
+}
+
+void PanMix(CellScript& script)
+{
+    const CDPStrRec& second = script.Run().ExtraRequests.front();
+    script.Set("P2", EscapeWords(second.Program));
+    script.Set("F2", EscapeWords(second.Flags));
+    script.Set("A2", EscapeWords(second.Params));
+    script.Derive(".wav");
+    AddMonoInputs(script);
+    script.Add(R"(
+if %1 GTR 1 call monomix.bat %1 %2_%3
+{P} {F} %2_%3.wav %n%_%o%_X.wav {A}
+{P2} {F2} {I2} %n%_%o%_Y.wav {A2}
+submix merge %n%_%o%_X.wav %n%_%o%_Y.wav %n%_%o%.wav -e2000
+del /q %n%_%o%_X.wav %n%_%o%_Y.wav
+)");
+    AddConversionRestore(script);
+}
+
+} // namespace kv::templates

@@ -15,7 +15,8 @@ bool ConversionPossible(FileType current, FileType needed);
 /// Makes the files that a process needs from the file that a cell has. Each operation runs its batch and waits.
 class Conversions {
 public:
-    Conversions(WorkspaceState& state, Dialogs& dialogs, const GridModel& grid, TScriptFm& writer, ScriptRunner& runner);
+    Conversions(WorkspaceState& state, Dialogs& dialogs, const GridModel& grid, TScriptFm& writer,
+                ScriptRunner& runner);
 
     /// The file to use as the first or second input (`input` is 1 or 2): the cell's own path when its type fits or
     /// cannot be converted, else the bare name of the converted file in the temporary folder.

@@ -86,7 +86,8 @@ void CellScript::AddHeader()
         if (m_request.SegmentMode)
             m_lines << "set segb=%4" << (silence ? "set segln=%5" : "set sege=%5");
         else
-            m_lines << "set segb=0" << "set sege=0";
+            m_lines << "set segb=0"
+                    << "set sege=0";
         m_lines << (m_request.BalanceOption ? "set /a optbal=1" : "set /a optbal=0");
     }
 }

@@ -104,7 +104,8 @@ void Play(CellScript& script)
 {
     const bool spectral = script.Is(process::PlaySpectrum);
     const QString& spare = script.Command().SpareFile;
-    const bool firstChannel = spectral && script.Command().InChannels > 1 && PathWithoutChannel(spare) == PathWithoutExt(spare);
+    const bool firstChannel =
+        spectral && script.Command().InChannels > 1 && PathWithoutChannel(spare) == PathWithoutExt(spare);
     const QString ending = QString(firstChannel ? "_c1" : "") + (spectral ? ".ana" : ".wav");
     script.Set("in", spare.isEmpty() ? "\"%2_%3" + ending + "\"" : Literal(PathWithoutExt(spare) + ending));
     script.Add(R"(

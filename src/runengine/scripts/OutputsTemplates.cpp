@@ -66,7 +66,8 @@ QString FreeBaseName(const QString& wanted)
     const auto taken = [&](const QString& base) {
         const QString stem = FileNameOnly(base);
         return std::ranges::any_of(names, [&](const QString& name) {
-            return name.startsWith(stem + "_", Qt::CaseInsensitive) || !name.compare(stem + ".wav", Qt::CaseInsensitive);
+            return name.startsWith(stem + "_", Qt::CaseInsensitive) ||
+                   !name.compare(stem + ".wav", Qt::CaseInsensitive);
         });
     };
     QString base = wanted;

@@ -39,8 +39,8 @@ QStringList PatchScript::Lines() const
 
 QString PatchScript::LastOutputCell() const
 {
-    const auto last = std::find_if(m_entries.rbegin(), m_entries.rend(),
-                                   [](const Entry& entry) { return !entry.Call.isEmpty(); });
+    const auto last =
+        std::find_if(m_entries.rbegin(), m_entries.rend(), [](const Entry& entry) { return !entry.Call.isEmpty(); });
     return last == m_entries.rend() ? QString() : last->Cell;
 }
 

@@ -56,7 +56,8 @@ QString Literal(const QString& value)
 
 bool IsWritable(const QStringList& lines)
 {
-    return std::ranges::none_of(lines, [](const QString& line) { return line.contains(kSpoiler) || line.contains('\n'); });
+    return std::ranges::none_of(lines,
+                                [](const QString& line) { return line.contains(kSpoiler) || line.contains('\n'); });
 }
 
 QString PathLine(const QStringList& folders)

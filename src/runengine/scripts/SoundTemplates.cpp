@@ -18,8 +18,9 @@ constexpr ProcessSet kAtMostStereo{"1591"};
 constexpr ProcessSet kWantQuad{"313, 316, 1621, 1959, 1966, 2159, 2210"};
 constexpr ProcessSet kWantStereo{"1957, 1963, 2015, 2157-2158, 2216, 2820-2821"};
 // Each channel becomes a stereo or multichannel sound of its own, and these are mixed rather than interleaved.
-constexpr ProcessSet kMixChannelOutputs{"124-137, 196, 199, 301-302, 312, 1193, 1223, 1241-1243, 1493, 1942, "
-                                        "1964-1965, 1967-1969, 1982-1983, 1992, 2017, 2183, 2750-2752, 2776-2777, 2831"};
+constexpr ProcessSet kMixChannelOutputs{
+    "124-137, 196, 199, 301-302, 312, 1193, 1223, 1241-1243, 1493, 1942, "
+    "1964-1965, 1967-1969, 1982-1983, 1992, 2017, 2183, 2750-2752, 2776-2777, 2831"};
 
 bool RunsAny(const CellScript& script, std::initializer_list<const char*> programs)
 {

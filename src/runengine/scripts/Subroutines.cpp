@@ -180,7 +180,8 @@ void AddMonoInputs(CellScript& script)
     QStringList names;
     bool replaced = false;
     for (const QString& name : script.FurtherInputs()) {
-        const auto sound = FileTypeOf(name) == FileType::Sound ? SoundFile::Open(script.InTempFolder(name)) : std::nullopt;
+        const auto sound =
+            FileTypeOf(name) == FileType::Sound ? SoundFile::Open(script.InTempFolder(name)) : std::nullopt;
         if (!sound || sound->Format().Channels == 1) {
             names << Literal(name);
             continue;

@@ -93,8 +93,8 @@ bool OwnsOutputCell(const CellScript& script)
 {
     const FileType type = script.Run().OutFileKind;
     const bool writesCellFile = type > FileType::None && type != FileType::Mix;
-    return FillsCell(script) && writesCellFile && (script.Output().Column != "0" || !IsGridRow(script.Output().Letter)) &&
-           !MakesSource(script.Kind());
+    return FillsCell(script) && writesCellFile &&
+           (script.Output().Column != "0" || !IsGridRow(script.Output().Letter)) && !MakesSource(script.Kind());
 }
 
 void WriteCellScript(CellScript& script)
@@ -120,7 +120,8 @@ QString CallLine(const CellScript& script, const QString& channels)
     const ScriptRequest& run = script.Run();
     QString line = "call " + BatchName(script) + " ";
     if (script.Kind() != ScriptKind::Data)
-        line += channels + " ~" + script.Input().Letter + " " + (MakesSource(script.Kind()) ? "0" : script.Input().Column);
+        line +=
+            channels + " ~" + script.Input().Letter + " " + (MakesSource(script.Kind()) ? "0" : script.Input().Column);
 
     if (script.Kind() == ScriptKind::PatchCell)
         line += " " + Literal(run.SubPatchName);
@@ -195,9 +196,10 @@ std::optional<ScriptResult> TScriptFm::BuildCellScript(const ScriptRequest& requ
 
 bool TScriptFm::EnsureHelperScripts()
 {
-    return std::ranges::all_of(HelperScripts(m_state.Folders.CDPDir, m_state.Analysis), [this](const HelperScript& helper) {
-        return ReadLines(m_state.Folders.TempDir + helper.Name) == helper.Lines || Save(helper.Name, helper.Lines);
-    });
+    return std::ranges::all_of(
+        HelperScripts(m_state.Folders.CDPDir, m_state.Analysis), [this](const HelperScript& helper) {
+            return ReadLines(m_state.Folders.TempDir + helper.Name) == helper.Lines || Save(helper.Name, helper.Lines);
+        });
 }
 
 bool TScriptFm::WriteRunScript(const QString& callLine, int process)
@@ -267,7 +269,8 @@ cd ..\
 
 bool TScriptFm::Save(const QString& name, const QStringList& lines)
 {
-    return m_dialogs.Check(IsWritable(lines) ? WriteScratchLines(m_state.Folders.TempDir + name, lines) : kLineBreakRefusal);
+    return m_dialogs.Check(IsWritable(lines) ? WriteScratchLines(m_state.Folders.TempDir + name, lines)
+                                             : kLineBreakRefusal);
 }
 
 } // namespace kv

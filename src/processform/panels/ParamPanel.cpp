@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace kv {
 
@@ -140,6 +141,10 @@ void ParamPanel::LayOut()
     m_value->setFixedWidth(fontMetrics().horizontalAdvance("-00000.000"));
     m_value->setAlignment(Qt::AlignRight);
 
+    // Adopted in the order of the Tab key, which is not that of the rows.
+    for (QWidget* control : std::initializer_list<QWidget*>{m_value, m_datafile, m_slider, m_on, m_takesFile})
+        control->setParent(this);
+
     auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins(10, 4, 6, 4);
     rows->setSpacing(1);
@@ -157,10 +162,6 @@ void ParamPanel::LayOut()
     addRow({{m_low, 0}, {m_description, 1}, {m_high, 0}});
     rows->addWidget(m_longHelp);
     rows->addStretch();
-
-    QWidget* previous = m_value;
-    for (QWidget* next : std::initializer_list<QWidget*>{m_datafile, m_slider, m_on, m_takesFile})
-        setTabOrder(std::exchange(previous, next), next);
 }
 
 void ParamPanel::Connect()

@@ -24,9 +24,11 @@ TEST(Description, ReadsTheShortForm)
     EXPECT_EQ(process.CommandStem(1), "pitch transp 2");
     EXPECT_EQ(process.CommandStem(2), "pitch transp");
     const ParamEntry& split = process.Param(1);
-    EXPECT_THAT((QStringList{split.Flag, split.ShortHelp, split.Low, split.High, split.Default, split.SliderHigh, split.Example}),
+    EXPECT_THAT((QStringList{split.Flag, split.ShortHelp, split.Low, split.High, split.Default, split.SliderHigh,
+                             split.Example}),
                 ElementsAre("", "split, in Hz", "5", "22050", "x", "4000", "sweep.brk"));
-    EXPECT_THAT((QList{split.SliderType, split.SliderMin, split.SliderMax, split.SliderPos}), ElementsAre(13, -5, 1000, 7));
+    EXPECT_THAT((QList{split.SliderType, split.SliderMin, split.SliderMax, split.SliderPos}),
+                ElementsAre(13, -5, 1000, 7));
     const ParamEntry& depth = process.Param(2);
     EXPECT_EQ(depth.Flag + " " + depth.Name, "-d DEPTH");
     EXPECT_TRUE(!depth.Required && depth.FileOnly());

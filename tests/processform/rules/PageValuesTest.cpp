@@ -20,7 +20,8 @@ protected:
         return params;
     }
 
-    const ProcessText kThreeModes{1, {{"GAIN", kTimeVarying}, {"-wWIDTH", kOptional}, {"SIZE"}}, {"1,-2,11", "3,1", "0"}, {"-xFAST"}};
+    const ProcessText kThreeModes{
+        1, {{"GAIN", kTimeVarying}, {"-wWIDTH", kOptional}, {"SIZE"}}, {"1,-2,11", "3,1", "0"}, {"-xFAST"}};
 };
 
 TEST_F(PageValues, AModeShowsItsItemsAndKeepsTheValuesOfTheOthers)
@@ -51,9 +52,10 @@ TEST_F(PageValues, EveryChangeOutdatesThePreview)
 {
     Open(kThreeModes);
     const std::function<void()> changes[] = {
-        [&] { Page.SetValue(1, "3"); }, [&] { Page.MoveSlider(1, 7); }, [&] { Page.SetParamOn(2, true); },
-        [&] { Page.SetDatafileMode(1, true); }, [&] { Page.SetDatafile(1, "a.brk"); }, [&] { Page.SetOption(1, true); },
-        [&] { Page.SelectMode(2); }, [&] { Form.Reset(); }};
+        [&] { Page.SetValue(1, "3"); },        [&] { Page.MoveSlider(1, 7); },
+        [&] { Page.SetParamOn(2, true); },     [&] { Page.SetDatafileMode(1, true); },
+        [&] { Page.SetDatafile(1, "a.brk"); }, [&] { Page.SetOption(1, true); },
+        [&] { Page.SelectMode(2); },           [&] { Form.Reset(); }};
     for (const auto& change : changes) {
         Page.Preview.Valid = true;
         change();
@@ -92,7 +94,10 @@ TEST_F(PageValues, TheSwitchProposesADataFileAndBringsTheValueBack)
 TEST_F(PageValues, AReEditedCellComesBackAsItWasRendered)
 {
     Setup.Mode = 2;
-    Open({1, {{"A"}, {"B", kTimeVarying}, {"-cC", kOptional}, {"-dD", kOptional}}, {"1", "1,2,-3,-4,12"}, {"-xX", "-yY"}});
+    Open({1,
+          {{"A"}, {"B", kTimeVarying}, {"-cC", kOptional}, {"-dD", kOptional}},
+          {"1", "1,2,-3,-4,12"},
+          {"-xX", "-yY"}});
     Page.SetValue(1, "4");
     Page.SetDatafileMode(2, true);
     Page.SetDatafile(2, Scratch.Write("Rise.brk", "0 1\n2 3\n"));
@@ -142,7 +147,8 @@ TEST_F(PageValues, LoopPointsTravelIntoTimeParametersAndBack)
 TEST_F(PageValues, SpeaksOnlyWhenAskedTo)
 {
     QStringList heard;
-    QObject::connect(&Speech, &SpeechChannel::Written, [&](const QString& text, bool append) { heard << (append ? "+" : "") + text; });
+    QObject::connect(&Speech, &SpeechChannel::Written,
+                     [&](const QString& text, bool append) { heard << (append ? "+" : "") + text; });
     Setup.FunctionName = "FltBank";
     Open(kThreeModes);
     EXPECT_THAT(heard, IsEmpty());

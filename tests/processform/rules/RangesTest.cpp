@@ -10,10 +10,14 @@ namespace {
 QString Fitted(const FormSetup& input, int param, int sliderType, bool scaled = true)
 {
     ProcessDescription description;
-    description.Params.fill({.SliderType = sliderType, .SliderMax = 100, .Scaled = scaled, .Low = "0", .High = "9", .Default = "x"}, param);
+    description.Params.fill(
+        {.SliderType = sliderType, .SliderMax = 100, .Scaled = scaled, .Low = "0", .High = "9", .Default = "x"}, param);
     FitTimeRanges(description, input);
     const ParamEntry& entry = description.Param(param);
-    return QString("%1..%2 %3..%4 %5").arg(entry.SliderMin).arg(entry.SliderMax).arg(entry.Low, entry.High, entry.Default);
+    return QString("%1..%2 %3..%4 %5")
+        .arg(entry.SliderMin)
+        .arg(entry.SliderMax)
+        .arg(entry.Low, entry.High, entry.Default);
 }
 
 TEST(Ranges, FollowTheInput)
@@ -44,7 +48,11 @@ TEST(Ranges, FollowTheInput)
         {1985, 1, 1, true, "0..100 5.002..302.5 5.002"},
         {306, 1, 1, false, "1..4 1..4 1"},
     };
-    FormSetup input{.InfileLength = "2.500600", .Analysis = {"3", 1024, 128, 44100, 861}, .Infile2Length = "1.2", .FirstDevice = 1, .LastDevice = 4};
+    FormSetup input{.InfileLength = "2.500600",
+                    .Analysis = {"3", 1024, 128, 44100, 861},
+                    .Infile2Length = "1.2",
+                    .FirstDevice = 1,
+                    .LastDevice = 4};
     for (const auto& c : cases) {
         input.ProcessNo = c.Process;
         EXPECT_EQ(Fitted(input, c.Param, c.SliderType, c.Scaled), c.Expected) << c.Process << " type " << c.SliderType;
@@ -53,10 +61,13 @@ TEST(Ranges, FollowTheInput)
 
 TEST(Ranges, AtTheEdgesOfWhatIsKnown)
 {
-    EXPECT_EQ(Fitted({.InfileLength = "9", .UseLoopPoints = true, .LoopStart = "1.25", .LoopEnd = "2.251"}, 1, 3, false), "0..1001 0..1001 1001");
+    EXPECT_EQ(
+        Fitted({.InfileLength = "9", .UseLoopPoints = true, .LoopStart = "1.25", .LoopEnd = "2.251"}, 1, 3, false),
+        "0..1001 0..1001 1001");
     EXPECT_EQ(Fitted({.InfileLength = "9"}, 1, 41), "0..100 0..9 x") << "no analysis figures";
     EXPECT_EQ(Fitted({.ProcessNo = 58, .InfileLength = "2"}, 1, 3), "0..2000 0..2 2.000") << "second length unknown";
-    EXPECT_EQ(Fitted({.ProcessNo = 1224, .InfileLength = "123.451"}, 1, 1), "0..100 123.452..9 123.452") << "the least duration stays above a long input's length";
+    EXPECT_EQ(Fitted({.ProcessNo = 1224, .InfileLength = "123.451"}, 1, 1), "0..100 123.452..9 123.452")
+        << "the least duration stays above a long input's length";
 }
 
 TEST(Slider, MapsPositionsAndValuesBothWays)
@@ -67,7 +78,13 @@ TEST(Slider, MapsPositionsAndValuesBothWays)
     EXPECT_EQ(ValueToSlider(plain, " 99 "), 1000);
     EXPECT_EQ(ValueToSlider(plain, "loud"), std::nullopt);
 
-    ParamEntry ratio{.SliderType = 2, .SliderMin = -1000, .SliderMax = 1000, .Scaled = true, .Low = "0", .Reference = "1", .High = "4"};
+    ParamEntry ratio{.SliderType = 2,
+                     .SliderMin = -1000,
+                     .SliderMax = 1000,
+                     .Scaled = true,
+                     .Low = "0",
+                     .Reference = "1",
+                     .High = "4"};
     for (const char* high : {"4", "10000"}) {
         ratio.High = high;
         ratio.SliderHigh = "4";
@@ -83,7 +100,8 @@ TEST(Slider, MapsPositionsAndValuesBothWays)
 
 TEST(Slider, WritesValuesInTheShortestForm)
 {
-    EXPECT_THAT((QStringList{General(100, 5), General(99999.6, 5), General(0.00001, 5), General(-0.0000015, 5), General(-0.0, 5)}),
+    EXPECT_THAT((QStringList{General(100, 5), General(99999.6, 5), General(0.00001, 5), General(-0.0000015, 5),
+                             General(-0.0, 5)}),
                 testing::ElementsAre("100", "1E005", "0.00001", "-1.5E-006", "0"));
 }
 

@@ -31,7 +31,8 @@ protected:
 TEST_F(Render, WritesTheItemsWhereEachProgramWantsThem)
 {
     const ProcessText plain{0, {{"A"}, {"-wB", kOptional}, {"-vC", kOptional}}, {"1,-2,-3,11,12"}, {"-xX", "-fF"}};
-    for (const auto& [process, expected] : {std::pair{1, "|1  -v3 -x -f"}, {238, "-x -f|1  -v3"}, {310, "-v3 -x -f|1"}}) {
+    for (const auto& [process, expected] :
+         {std::pair{1, "|1  -v3 -x -f"}, {238, "-x -f|1  -v3"}, {310, "-v3 -x -f|1"}}) {
         ProcessText text = plain;
         text.Number = process;
         text.Params[0].Values = process == 238 ? "1,0,1,0,9,0,1,2,0,0,99999,44100" : text.Params[0].Values;
@@ -128,7 +129,8 @@ TEST_F(Render, BuildsASetForEachChannelOrMode)
 TEST_F(Render, ReportsTheOutputChannels)
 {
     Setup.OutChannels = -1;
-    for (const auto& [process, value, channels] : {std::tuple{1964, "6", 6}, {313, "3", 4}, {313, "10", 8}, {2216, "6", 2}, {1, "6", 0}}) {
+    for (const auto& [process, value, channels] :
+         {std::tuple{1964, "6", 6}, {313, "3", 4}, {313, "10", 8}, {2216, "6", 2}, {1, "6", 0}}) {
         Open({process, {{"CHANS"}}});
         Page.SetValue(1, value);
         Rendered();

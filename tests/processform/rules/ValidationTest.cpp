@@ -1,5 +1,5 @@
-#include "platform/files/TextFile.h"
 #include "processform/validation/Validation.h"
+#include "platform/files/TextFile.h"
 #include "tests/support/page/PageTest.h"
 
 namespace kv::test {
@@ -23,7 +23,9 @@ protected:
     void OpenWith(int process, int mode, const QString& values)
     {
         ProcessText text{process, SameParams(ParamLimit(DescriptionKind(process)), "0,1,1,0,1000,0,1,2,-1e6,0,1e6,1")};
-        text.Modes.fill(DescriptionKind(process) == DescriptionForm::Long ? "1,2,3,4,5,6,7,8,9,10,11,12,13,17,18" : "1,2,3,4,5,6,7,8,9,10", 8);
+        text.Modes.fill(DescriptionKind(process) == DescriptionForm::Long ? "1,2,3,4,5,6,7,8,9,10,11,12,13,17,18"
+                                                                          : "1,2,3,4,5,6,7,8,9,10",
+                        8);
         Setup.Mode = mode;
         Open(text);
         Page.Switches.BypassChecks = true;
@@ -51,7 +53,10 @@ TEST_F(Validation, AValueOutOfRangeNeedsTheUsersConsent)
     EXPECT_THAT(Check(true), IsEmpty());
     for (const char* wrong : {"10.1", "-1", "", "nan", "1 2"}) {
         Page.SetValue(1, wrong);
-        EXPECT_THAT(Check(false), ElementsAre(QString("Parameter 1 GAIN\nValue (%1) not a number or out of range. Proceed anyway?").arg(wrong)));
+        EXPECT_THAT(
+            Check(false),
+            ElementsAre(
+                QString("Parameter 1 GAIN\nValue (%1) not a number or out of range. Proceed anyway?").arg(wrong)));
     }
     Check(true, {Answer::Yes});
     Page.Switches.BypassChecks = true;
@@ -100,7 +105,8 @@ TEST_F(Validation, ProcessRulesRefuseJustBeyondTheirLimits)
         {55, 1, "1=4", "1=3", "multiple of 2"},
         {119, 1, "1=0 2=2 3=3 4=0.1 5=2", "1=0 2=2 3=2.5 4=3 5=2", "Duration must be greater"},
         {119, 1, "1=0 2=2 3=3 4=0.1 5=2", "1=0 2=2 3=3 4=0.1 5=2.1", "Max. Zig length"},
-        {120, 1, "1=2 4=500", "1=2.1 4=500", "Max. StartTime for this Looplength: 2\nMax. Looplength for this StartTime: 400"},
+        {120, 1, "1=2 4=500", "1=2.1 4=500",
+         "Max. StartTime for this Looplength: 2\nMax. Looplength for this StartTime: 400"},
         {123, 2, "6=1 7=1", "6=2 7=1", "More than [P7]"},
         {157, 1, "1=1 2=1.5", "1=x", "Parameter 1 is not a valid number"},
         {198, 1, "4=-0.89", "4=-0.9", "Extreme values of FEEDBACK"},

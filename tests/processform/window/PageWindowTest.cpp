@@ -34,7 +34,8 @@ protected:
 
     Options Ticks;
     TGenFm3 Window{Form, Ticks};
-    const ProcessText kTwoModes{1, {{"GAIN", kTimeVarying}, {"-wWIDTH", kOptional}, {"SIZE"}}, {"1", "3,1,-2,11"}, {"-xFAST"}};
+    const ProcessText kTwoModes{
+        1, {{"GAIN", kTimeVarying}, {"-wWIDTH", kOptional}, {"SIZE"}}, {"1", "3,1,-2,11"}, {"-xFAST"}};
 };
 
 TEST_F(PageWindow, CanBeWorkedByKeyboardAlone)
@@ -85,15 +86,16 @@ TEST_F(PageWindow, TheSwitchTradesTheValueForAFileName)
 
 TEST_F(PageWindow, EveryWayOutButRenderCancels)
 {
-    const std::function<void()> ways[] = {[&] { Press("Esc"); }, [&] { Click(Window, "CancelBtn"); }, [&] { Window.close(); }};
+    const std::function<void()> ways[] = {[&] { Press("Esc"); }, [&] { Click(Window, "CancelBtn"); },
+                                          [&] { Window.close(); }};
     for (const auto& leave : ways) {
         EXPECT_TRUE(Work(kTwoModes, [&] {
-            Page.SetValue(1, "11");
-            Click(Window, "OKBtn");
-            EXPECT_TRUE(Window.isVisible()) << "refused";
-            leave();
-            EXPECT_FALSE(Window.isVisible());
-        }).Cancelled());
+                        Page.SetValue(1, "11");
+                        Click(Window, "OKBtn");
+                        EXPECT_TRUE(Window.isVisible()) << "refused";
+                        leave();
+                        EXPECT_FALSE(Window.isVisible());
+                    }).Cancelled());
     }
 }
 

@@ -40,7 +40,8 @@ void PageTest::Describe(ProcessText process)
                        .arg(process.Params.size())
                        .arg(process.Options.size());
     for (int mode = 1; mode <= process.Modes.size(); ++mode)
-        text += QString("%1,Way %1,About way %1").arg(mode) + (form == DescriptionForm::Long ? "\n" : ",") + process.Modes[mode - 1] + "\n";
+        text += QString("%1,Way %1,About way %1").arg(mode) + (form == DescriptionForm::Long ? "\n" : ",") +
+                process.Modes[mode - 1] + "\n";
     for (const ParamText& param : process.Params)
         text += param.Name + ",short\nAbout " + param.Name + "\n" + param.Values + "\n";
     for (const QString& option : process.Options)

@@ -11,8 +11,6 @@ namespace kv {
 
 namespace {
 
-constexpr auto kSelectProcess = "Select Process using Menus or Grids.";
-
 struct ChannelRule {
     ProcessSet Processes;
     bool (*Refuses)(int channels);
@@ -64,7 +62,7 @@ bool ProcessChecks::CheckChannelCount(int process, int channels) const
 {
     if (channels > 2 && kNoMultichannelInput.Contains(process)) {
         m_dialogs.Error("ERROR: Process does not work with a multi-channel file (of > 2 chans).", kMainPlace);
-        m_state.Status.State = kSelectProcess;
+        m_state.Status.State = kSelectProcessStatus;
         return false;
     }
     if (channels == 2 && process == process::MonoToMultichannel &&
@@ -72,7 +70,7 @@ bool ProcessChecks::CheckChannelCount(int process, int channels) const
                       "MchStereo is normally used to expand stereo\ninto a multi-channel file.\n"
                       "Do you want to use MchStereo instead?",
                       Buttons::YesNo, kMainPlace) == Answer::Yes) {
-        m_state.Status.State = kSelectProcess;
+        m_state.Status.State = kSelectProcessStatus;
         return false;
     }
     const ChannelRule* rule = RowOfProcess(kChannelRules, process);

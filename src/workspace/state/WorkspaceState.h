@@ -44,11 +44,18 @@ struct ProcessState {
     int ProcessMode = 0;
     int HintedProcess = 0;
     int LastRepeatable = 0;
+    int LastRepeatableMode = 1;
     QString LastMenu;
     /// The current cell itself receives the output: during patch runs and re-edits.
     bool RunInPlace = false;
     bool OutputsToGrid = true;
     bool SelectionToEnd = false;
+    /// The next request may write into an occupied cell.
+    bool SkipOutputCheck = false;
+    /// The secondary inputs have just been confirmed, so the request goes on instead of asking for them.
+    bool InputsChosen = false;
+    /// Seconds; empty when it is not known.
+    QString Input2Length;
     CDPStrRec CmdRec;
     ExtraCommandRecords ExtraCmdRecs;
 };

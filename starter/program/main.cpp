@@ -1,0 +1,6 @@
+#include "starter/commands/Commands.h"
+
+int main(int argc, char** argv)
+{
+    return kv::starter::MultiCallMain(argc, argv, kv::starter::RunCommand);
+}

@@ -8,6 +8,7 @@ namespace kv {
 Engine::Engine(Dialogs& dialogs, const kv::Installation& installation) : User(dialogs), Installation(installation)
 {
     Connect();
+    ConnectGrid();
 }
 
 void Engine::Connect()
@@ -15,6 +16,16 @@ void Engine::Connect()
     connect(&MarkerCommands, &MarkerCommands::Spoke, &State.Speech, &SpeechChannel::SpeakText);
     connect(&MarkerCommands, &MarkerCommands::Reported, this,
             [this](const QString& text) { State.Status.State = text; });
+}
+
+void Engine::ConnectGrid()
+{
+    connect(&File, &CurrentFile::SynthesisNeeded, this, [this](CellPos cell) { Convert.SynthesizeAnalysis(cell); });
+    connect(&Reset, &PageReset::WasReset, this, [this] { Markers.ClearMarkers(); });
+
+    // These two ticks exclude each other.
+    State.Patch.WholePatch.OnChange(this, [this](bool on) { State.Patch.SingleRow = State.Patch.SingleRow() && !on; });
+    State.Patch.SingleRow.OnChange(this, [this](bool on) { State.Patch.WholePatch = State.Patch.WholePatch() && !on; });
 }
 
 bool Engine::StartUp(const QString& programFolder)
@@ -29,6 +40,10 @@ bool Engine::StartUp(const QString& programFolder)
     if (State.Options.RunCsd())
         State.Folders.CsoundDir = FindCsoundFolder(User);
     State.Panels.SaveFolder = State.Folders.ProjDir;
+    Eraser.EraseTempFiles();
+    Navigator.ResizeGrid(State.Settings.NoRows, State.Settings.NoCols);
+    Navigator.SelectGridCell({1, 0});
+    Reset.ResetCurrentFileDisplay();
     return true;
 }
 
@@ -42,8 +57,13 @@ bool Engine::ShutDown()
         User.Ask(BoxKind::Confirmation, "Save History on Exit?", Buttons::YesNoCancel, kMainPlace);
     if (saveHistory == Answer::Cancel)
         return false;
+    if (saveHistory == Answer::Yes)
+        History.AutoSaveHistory();
 
     emit State.Player.ClosePlayer();
+    Clearer.ClearPatch();
+    Eraser.EraseTempFiles();
+    Reset.ResetCurrentFileDisplay();
     return true;
 }
 

@@ -6,6 +6,9 @@
 #include "runengine/conversions/Conversions.h"
 #include "runengine/runner/ScriptRunner.h"
 #include "runengine/scripts/TScriptFm.h"
+#include "workspace/clearing/CellShifter.h"
+#include "workspace/clearing/PageReset.h"
+#include "workspace/files/FileOpener.h"
 #include "workspace/grid/GridModel.h"
 #include "workspace/markers/MarkerCommands.h"
 #include "workspace/settings/TempFolderClaim.h"
@@ -38,9 +41,24 @@ public:
     kv::MarkerCommands MarkerCommands{Markers, User, State.Folders, kMainPlace};
     GridModel Grid;
     Conversions Convert{State, User, Grid, Writer, Runner};
+    TInfoFm InfoFm{State.Folders, Runner};
+    kv::History History{State, Grid, User};
+    kv::Report Report{State, User};
+    CellDisplay Display{State, Grid};
+    CurrentFile File{State, Grid, Display, InfoFm, User};
+    GridNavigator Navigator{State, Grid, Display, File, User};
+    CellEraser Eraser{State, Grid, User};
+    GridClearer Clearer{State, Grid, Display, Navigator, Eraser, Writer.PatchMemo, User};
+    CellShifter Shifter{State, Grid, Navigator, Clearer, Writer.PatchMemo, History, User};
+    PageReset Reset{State, Grid, Display, File, Clearer, Report, User};
+    FileCopier Copier{State, Grid, Writer, Runner, History, User};
+    RowSources Sources{State, Grid, Display, Navigator, Clearer, Eraser, Copier, InfoFm, User};
+    FileLoader Loader{State, Grid, Display, File, Navigator, Sources, History};
+    FileOpener Opener{State, Display, File, Sources, Loader, Report, User};
 
 private:
     void Connect();
+    void ConnectGrid();
 
     bool m_startupIncomplete = true;
 };

@@ -36,6 +36,8 @@ struct FileRequest {
     QString FileName;
     /// When saving, added to a name that has no extension: ".hst".
     QString DefaultExt;
+    /// When saving, a name without an extension takes that of the filter entry that the user chose.
+    bool FilterGivesExt = false;
     bool Several = false;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/text/Text.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -49,6 +50,11 @@ QString General(double value, int digits, int exponentDigits)
         return shortest(QString::number(value, 'f', digits - 1 - exponent));
     return shortest(scientific.section('e', 0, 0)) + (exponent < 0 ? "E-" : "E") +
            QString::number(std::abs(exponent)).rightJustified(exponentDigits, '0');
+}
+
+QString DateAndTimeText()
+{
+    return QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss");
 }
 
 QStringList SplitLines(const QString& text)

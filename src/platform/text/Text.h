@@ -29,6 +29,9 @@ inline QString SecondsText(double seconds)
     return Fixed(seconds, 6, 8);
 }
 
+/// The present moment, for headings: the date as yyyy-mm-dd, then the time.
+QString DateAndTimeText();
+
 /// The lines of a text with any kind of line end. A final line end adds no empty line.
 QStringList SplitLines(const QString& text);
 

@@ -78,7 +78,13 @@ QStringList RunFileDialog(const FileRequest& request, QFileDialog::AcceptMode ac
     // With its folder, or a leading "~" would be taken for a home folder.
     if (!request.FileName.isEmpty())
         dialog.selectFile(dialog.directory().absoluteFilePath(request.FileName));
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    if (request.FilterGivesExt) {
+        static const QRegularExpression firstExtension(R"(\*\.(\w+))");
+        dialog.setDefaultSuffix(firstExtension.match(dialog.selectedNameFilter()).captured(1));
+    }
+    return dialog.selectedFiles();
 }
 
 /// Qt's own folder dialog accepts only folders that exist.

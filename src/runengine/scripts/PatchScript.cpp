@@ -29,6 +29,20 @@ void PatchScript::RemovePatchScriptLines(const QString& cell)
     m_entries.removeIf([&](const Entry& entry) { return entry.Cell == cell; });
 }
 
+void PatchScript::Rewrite(const std::function<void(QString&, QStringList&, QStringList&)>& edit)
+{
+    for (Entry& entry : m_entries)
+        edit(entry.Cell, entry.Conversions, entry.Call);
+}
+
+void PatchScript::MoveBefore(const QString& cell, const QString& later)
+{
+    const auto moved = std::ranges::find(m_entries, cell, &Entry::Cell);
+    const auto place = std::ranges::find(m_entries, later, &Entry::Cell);
+    if (moved != m_entries.end() && place < moved)
+        std::rotate(place, moved, moved + 1);
+}
+
 QStringList PatchScript::Lines() const
 {
     QStringList lines;

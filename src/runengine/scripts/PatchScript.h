@@ -3,6 +3,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 namespace kv {
 
 /// The recipe of the cells made since a patch was last saved or loaded: what each adds to the patch script, in the
@@ -18,6 +20,11 @@ public:
 
     void RemovePatchScriptLines(const QString& cell);
     void Clear() { m_entries.clear(); }
+
+    /// Lets `edit` change the name and the lines of every cell, for when cells have moved.
+    void Rewrite(const std::function<void(QString& cell, QStringList& conversions, QStringList& call)>& edit);
+    /// Makes `cell` run just before `later`.
+    void MoveBefore(const QString& cell, const QString& later);
 
     bool IsEmpty() const { return m_entries.isEmpty(); }
     QStringList Lines() const;

@@ -48,11 +48,13 @@ protected:
         return objections;
     }
 
-    /// Modes whose rules contradict those of another mode of the same page.
+    /// Modes whose rules contradict those of another mode of the same page, or ask for another input.
     static bool NeedsTheUser(int process, int mode)
     {
         const QList<std::pair<int, int>> modes = {
-            {12, 5}, // A negative interval, where mode 4 wants a positive one.
+            {12, 5},   // A negative interval, where mode 4 wants a positive one.
+            {2017, 2}, // More than the one channel of the input here.
+            {2159, 4}, // The same: it exchanges two channels.
         };
         return modes.contains({process, mode});
     }

@@ -2,9 +2,13 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -30,6 +34,34 @@ void BindTick(Tick* tick, Watched<bool>& value)
     value.Watch(tick, [tick](bool on) { tick->setChecked(on); });
     QObject::connect(tick, &Tick::toggled, tick, [&value](bool on) { value = on; });
 }
+
+class DropFilter : public QObject {
+public:
+    DropFilter(QWidget* window, std::function<void(const QString&)> onFile) : QObject(window), m_onFile(std::move(onFile)) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::DragEnter && event->type() != QEvent::Drop)
+            return false;
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QList<QUrl> urls = drop->mimeData()->urls();
+        if (urls.isEmpty() || !urls.first().isLocalFile())
+            return false;
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+        // After the drop has ended: a question asked inside it would hold up the program that it came from.
+        if (event->type() == QEvent::Drop) {
+            QTimer::singleShot(0, this, [this, urls] {
+                for (const QUrl& url : urls)
+                    m_onFile(url.toLocalFile());
+            });
+        }
+        return true;
+    }
+
+private:
+    std::function<void(const QString&)> m_onFile;
+};
 
 } // namespace
 
@@ -85,6 +117,27 @@ void Bind(QAbstractButton* button, Watched<bool>& value)
 void Bind(QAction* action, Watched<bool>& value)
 {
     BindTick(action, value);
+}
+
+QLineEdit* BoundEdit(const QString& name, const QString& hint, Watched<QString>& value)
+{
+    auto* edit = new QLineEdit;
+    Describe(edit, name, hint);
+    value.Watch(edit, [edit](const QString& text) {
+        if (edit->text() != text)
+            edit->setText(text);
+    });
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [&value](const QString& text) { value = text; });
+    return edit;
+}
+
+void AcceptDroppedFiles(QWidget* window, std::function<void(const QString&)> onFile)
+{
+    // Text boxes would take a dropped file for its name.
+    for (QWidget* child : window->findChildren<QWidget*>())
+        child->setAcceptDrops(false);
+    window->setAcceptDrops(true);
+    window->installEventFilter(new DropFilter(window, std::move(onFile)));
 }
 
 void PlaceWindow(QWidget* window, const QWidget* asker, OptionalPlace place)

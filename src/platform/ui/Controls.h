@@ -13,6 +13,7 @@
 
 class QAction;
 class QCheckBox;
+class QLineEdit;
 
 // Makers of the usual controls, so that each has its object name, accessible name and hint.
 namespace kv {
@@ -31,6 +32,12 @@ QLabel* StyledLabel(const QString& text, Look look);
 /// Keeps a tick and a value equal, whichever of them changes.
 void Bind(QAbstractButton* button, Watched<bool>& value);
 void Bind(QAction* action, Watched<bool>& value);
+
+/// An edit box that shows `value` and writes the user's typing back to it.
+QLineEdit* BoundEdit(const QString& name, const QString& hint, Watched<QString>& value);
+
+/// Makes a window accept files that are dropped on it, each of which goes to `onFile`.
+void AcceptDroppedFiles(QWidget* window, std::function<void(const QString&)> onFile);
 
 /// Moves a window to `place` (see BoxPlace), or centres it on `asker`, and keeps it on the screen.
 void PlaceWindow(QWidget* window, const QWidget* asker, OptionalPlace place = {});

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "editors/band/list/BandList.h"
+#include "runengine/hosts/RunHosts.h"
+#include "workspace/grid/GridModel.h"
+#include "workspace/help/HelpDocuments.h"
+
+#include <QDialog>
+
+class QLabel;
+class QListWidget;
+class QMenuBar;
+
+namespace kv {
+
+class BandFields;
+
+/// The band editor: lists the bands of a spectrum and what is to happen to each. Its input is the current cell, and
+/// its output goes to the next one.
+class TSplitfm : public QDialog, public BandEditorHost {
+public:
+    TSplitfm(WorkspaceState& state, const GridModel& grid, ScriptRunner& runner, HelpDocuments& help, Dialogs& dialogs);
+
+    ComStrRec ShowBandEditor() override;
+
+private:
+    QMenuBar* MakeMenus();
+    QLayout* MakeList();
+    QWidget* MakeFilePanel();
+    QLayout* MakeButtons(ScriptRunner& runner);
+    void ShowInput();
+    void ChangeFolder();
+    void ClearDlgs();
+    void OKBtnClick();
+
+    WorkspaceState& m_state;
+    const GridModel& m_grid;
+    HelpDocuments& m_help;
+    Dialogs& m_dialogs;
+    BandList m_bands;
+    Watched<bool> m_stereo;
+    Watched<bool> m_resetOnExit;
+    BandFields* m_fields;
+    QListWidget* m_list;
+    QLabel* m_input;
+    QLabel* m_status;
+};
+
+} // namespace kv

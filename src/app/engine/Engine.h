@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editors/column/page/DataEditor.h"
+#include "workspace/help/HelpDocuments.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/files/Installation.h"
 #include "processform/session/ProcessForm.h"
@@ -34,6 +36,8 @@ public:
     WorkspaceState State;
     TempFolderClaim TempClaim;
     ScriptRunner Runner{State, User};
+    HelpDocuments Help{State, Runner, User};
+    kv::DataEditor DataEditor{State, Runner, User};
     TScriptFm Writer{State, User};
     kv::Snapshots Snapshots;
     ProcessForm Form{State.Folders, State.Speech, User, Snapshots};

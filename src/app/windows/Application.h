@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/engine/Engine.h"
+#include "editors/band/window/TSplitfm.h"
+#include "editors/column/window/TColFm.h"
+#include "editors/pvoc/window/TPvocFm.h"
 #include "platform/console/UserDesktop.h"
 #include "platform/ui/DesktopDialogs.h"
 #include "processform/window/TGenFm3.h"
@@ -40,6 +43,9 @@ public:
 
     // The windows, in the order of their creation.
     TLaunchfm Launchfm{Engine};
+    TPvocFm PvocFm{Engine.Help, Engine.User};
+    TColFm ColFm{Engine.DataEditor, Engine.Help, Engine.User};
+    TSplitfm Splitfm{Engine.State, Engine.Grid, Engine.Runner, Engine.Help, Engine.User};
     TGenFm3 GenFm3{Engine.Form, Engine.State.Options};
     TAboutBox AboutBox;
     TMessageFm MessageFm;

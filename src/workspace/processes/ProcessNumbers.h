@@ -26,6 +26,7 @@ inline constexpr int Loudness = 195;
 inline constexpr int Brassage = 199;
 inline constexpr int Analyse = 202;
 inline constexpr int Synthesise = 203;
+inline constexpr int PvocSettings = 204;
 inline constexpr int Cut = 206;
 inline constexpr int ZeroCut = 208;
 inline constexpr int Excise = 209;

@@ -136,7 +136,7 @@ QLayout* TSplitfm::MakeButtons(ScriptRunner& runner)
 void TSplitfm::ShowInput()
 {
     const TCellRec& cell = m_grid.Cell(m_grid.Current());
-    m_stereo = ChannelCountOf(cell) > 1;
+    m_stereo = cell.ChannelCount() > 1;
     m_input->setText(FileNameOnly(cell.OutFile) + "   " + Fixed(ToReal(cell.Length).value_or(0), 3, 5) + " secs");
     m_status->setText(kInstruction);
     if (!FolderExists(m_bands.DataDir))

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "editors/column/page/DataEditor.h"
-#include "workspace/help/HelpDocuments.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/files/Installation.h"
 #include "processform/session/ProcessForm.h"
@@ -12,6 +11,7 @@
 #include "workspace/clearing/PageReset.h"
 #include "workspace/files/FileOpener.h"
 #include "workspace/grid/GridModel.h"
+#include "workspace/help/HelpDocuments.h"
 #include "workspace/markers/MarkerCommands.h"
 #include "workspace/settings/TempFolderClaim.h"
 #include "workspace/state/WorkspaceState.h"

@@ -30,7 +30,7 @@ bool IsDataLine(const QString& line)
     return !IsBlank(line) && !line.contains(commentMark);
 }
 
-QStringList SplitDataLine(const QString& line)
+QStringList NumericFields(const QString& line)
 {
     QStringList fields = Words(line);
     fields.removeIf([](const QString& word) { return !ToReal(word); });
@@ -43,7 +43,7 @@ int CountColumns(const QStringList& lines)
     for (const QString& line : lines) {
         if (!IsDataLine(line))
             continue;
-        const int count = int(SplitDataLine(line).size());
+        const int count = int(NumericFields(line).size());
         if (count == previous)
             break;
         previous = count;
@@ -57,7 +57,7 @@ std::optional<QStringList> ExtractColumn(const QStringList& table, int column)
     for (const QString& line : table) {
         if (!IsDataLine(line))
             continue;
-        values << SplitDataLine(line).value(column - 1);
+        values << NumericFields(line).value(column - 1);
         if (values.last().isEmpty())
             return std::nullopt;
     }

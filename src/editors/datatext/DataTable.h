@@ -10,7 +10,7 @@ namespace kv {
 
 bool IsDataLine(const QString& line);
 /// The numbers of a line, as they are written.
-QStringList SplitDataLine(const QString& line);
+QStringList NumericFields(const QString& line);
 /// The count of fields on which two successive data lines first agree, else that of the last data line.
 int CountColumns(const QStringList& lines);
 

@@ -37,7 +37,10 @@ void BindTick(Tick* tick, Watched<bool>& value)
 
 class DropFilter : public QObject {
 public:
-    DropFilter(QWidget* window, std::function<void(const QString&)> onFile) : QObject(window), m_onFile(std::move(onFile)) {}
+    DropFilter(QWidget* window, std::function<void(const QString&)> onFile)
+        : QObject(window), m_onFile(std::move(onFile))
+    {
+    }
 
     bool eventFilter(QObject*, QEvent* event) override
     {

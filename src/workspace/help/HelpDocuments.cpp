@@ -85,7 +85,8 @@ QString HelpDocuments::CdpPagePath(const QString& page) const
 QString HelpDocuments::ManualFile(const QString& file) const
 {
     const Folders& folders = m_state.Folders;
-    QStringList places{folders.HomeDir + "docs/Help/", folders.HomeDir + "docs/Kelvarinote/", folders.HomeDir + "docs/Kvrnote/"};
+    QStringList places{folders.HomeDir + "docs/Help/", folders.HomeDir + "docs/Kelvarinote/",
+                       folders.HomeDir + "docs/Kvrnote/"};
     if (!folders.HelpDir.isEmpty())
         places = QStringList{folders.HelpDir + "Kelvarinote/", folders.HelpDir + "html/Kelvarinote/"} + places;
     for (const QString& place : places) {

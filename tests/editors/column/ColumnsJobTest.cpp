@@ -11,10 +11,15 @@ using testing::ElementsAre;
 
 class Job : public testing::Test {
 protected:
-    ColumnsJob Make(int group, int operation, const ColumnValues& values, const QByteArray& input, const QStringList& further = {})
+    ColumnsJob Make(int group, int operation, const ColumnValues& values, const QByteArray& input,
+                    const QStringList& further = {})
     {
-        return {*FindColumnGroup(group)->Operation(operation), values, Scratch.Write("in.txt", input), further,
-                Scratch.Path("out.brk"), Scratch.Path("series.txt")};
+        return {*FindColumnGroup(group)->Operation(operation),
+                values,
+                Scratch.Write("in.txt", input),
+                further,
+                Scratch.Path("out.brk"),
+                Scratch.Path("series.txt")};
     }
 
     ScratchFolder Scratch;

@@ -54,7 +54,8 @@ TEST_F(DataEditorWindow, AColumnThatWasTakenOutGoesBackToItsPlace)
 
 TEST_F(DataEditorWindow, AFailureThatShowsOnlyInTheExitStatusIsReportedAndLeavesNoFile)
 {
-    const QString program = Scratch.Write("cdp/columns", "#!/bin/sh\n: >\"$2\"\necho 'Invalid parameter' >&2\nexit 1\n");
+    const QString program =
+        Scratch.Write("cdp/columns", "#!/bin/sh\n: >\"$2\"\necho 'Invalid parameter' >&2\nexit 1\n");
     QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
     App->Engine.State.Folders.CDPDir = FolderOf(program);
     const QString list = Scratch.Write("list.txt", "1\n2\n");

@@ -109,7 +109,8 @@ bool BandList::Save()
 
 bool BandList::SaveAs(const QString& proposal)
 {
-    const QString file = m_dialogs.SaveFile({.Folder = DataDir, .Filter = kFilter, .FileName = proposal, .DefaultExt = ".bnd"});
+    const QString file =
+        m_dialogs.SaveFile({.Folder = DataDir, .Filter = kFilter, .FileName = proposal, .DefaultExt = ".bnd"});
     // Replacing a band file includes its twin; a twin on its own is somebody else's.
     const bool twinIsOurs = FileExists(file) || LowerExtensionOf(file) == ".spl";
     return !file.isEmpty() && (twinIsOurs || m_dialogs.MayOverwrite(TwinOf(file))) && Write(file);

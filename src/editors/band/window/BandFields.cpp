@@ -69,7 +69,9 @@ Band BandFields::Value() const
 {
     return {.Low = m_low->text().trimmed(),
             .High = m_high->text().trimmed(),
-            .Amplitude = m_zero->isChecked() ? BandAmplitude::Zero : m_vary->isChecked() ? BandAmplitude::Vary : BandAmplitude::Scale,
+            .Amplitude = m_zero->isChecked()   ? BandAmplitude::Zero
+                         : m_vary->isChecked() ? BandAmplitude::Vary
+                                               : BandAmplitude::Scale,
             .Initial = m_initial->text().trimmed(),
             .Final = m_final->text().trimmed(),
             .ChangeFrequency = m_change->isChecked(),
@@ -145,7 +147,8 @@ void BandFields::ShowChoices()
     m_initial->parentWidget()->setVisible(m_scale->isChecked() || m_vary->isChecked());
     m_final->parentWidget()->setVisible(m_vary->isChecked());
     m_sign->setText(m_shift->isChecked() ? "+" : "x");
-    for (QWidget* control : std::initializer_list<QWidget*>{m_frequency->parentWidget(), m_transpose, m_shift, m_superimposed, m_replace})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_frequency->parentWidget(), m_transpose, m_shift, m_superimposed, m_replace})
         control->setEnabled(m_change->isChecked());
 }
 

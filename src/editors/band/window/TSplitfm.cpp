@@ -25,7 +25,8 @@ const QString kInstruction = "Define frequency band and changes, then click on \
 
 } // namespace
 
-TSplitfm::TSplitfm(WorkspaceState& state, const GridModel& grid, ScriptRunner& runner, HelpDocuments& help, Dialogs& dialogs)
+TSplitfm::TSplitfm(WorkspaceState& state, const GridModel& grid, ScriptRunner& runner, HelpDocuments& help,
+                   Dialogs& dialogs)
     : m_state(state), m_grid(grid), m_help(help), m_dialogs(dialogs), m_bands(dialogs), m_fields(new BandFields),
       m_list(new QListWidget), m_input(new ElidedLabel), m_status(new ElidedLabel)
 {
@@ -44,7 +45,8 @@ TSplitfm::TSplitfm(WorkspaceState& state, const GridModel& grid, ScriptRunner& r
     layout->addWidget(m_status);
     SetLook(m_status, Look::Muted);
     m_stereo.OnChange(this, [this](bool on) {
-        m_status->setText(on ? "STEREO: Analysis files have automatic extensions _C1 and _C2" : "MONO (INPUT and OUTPUT)");
+        m_status->setText(on ? "STEREO: Analysis files have automatic extensions _C1 and _C2"
+                             : "MONO (INPUT and OUTPUT)");
     });
     ResizeWithinScreen(this, {720, 470});
 }
@@ -55,7 +57,8 @@ ComStrRec TSplitfm::ShowBandEditor()
     PlaceWindow(this, AskingWindow());
     ComStrRec command;
     if (exec() == Accepted)
-        command = {.ProcessNo = process::Bands, .Mode = 1, .Program = kProgram, .Params = '"' + m_bands.CdpFile() + '"'};
+        command = {
+            .ProcessNo = process::Bands, .Mode = 1, .Program = kProgram, .Params = '"' + m_bands.CdpFile() + '"'};
     if (m_resetOnExit())
         ClearDlgs();
     return command;
@@ -91,7 +94,8 @@ QLayout* TSplitfm::MakeList()
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(TextButton("AddBtn", "ADD BAND", [this] { m_bands.Add(m_fields->Value()); }));
-    buttons->addWidget(TextButton("InsertBtn", "INSERT", [this, selected] { m_bands.Insert(m_fields->Value(), selected()); }));
+    buttons->addWidget(
+        TextButton("InsertBtn", "INSERT", [this, selected] { m_bands.Insert(m_fields->Value(), selected()); }));
     buttons->addWidget(TextButton("DelBtn", "DELETE", remove));
     QLabel* heading = StyledLabel("Low    High   Amp  Amp2 Freq.    S/R", Look::Console);
     heading->setIndent(4);
@@ -120,11 +124,14 @@ QWidget* TSplitfm::MakeFilePanel()
 
 QLayout* TSplitfm::MakeButtons(ScriptRunner& runner)
 {
-    QPushButton* ok = TextButton("OKBtn", "OK", [this] { OKBtnClick(); }, "Run Process");
+    QPushButton* ok = TextButton(
+        "OKBtn", "OK", [this] { OKBtnClick(); }, "Run Process");
     SetLook(ok, Look::Primary);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(TextButton("CDPanel", "CDP: " + kProgram, [this] { m_help.ShowCdpHelpForProcess(process::Bands); }, "CDP Help"));
-    buttons->addWidget(TextButton("CalcBtn", "Calc.", [this, &runner] { StartCalculator(runner, m_state.Speech, m_dialogs); }));
+    buttons->addWidget(TextButton(
+        "CDPanel", "CDP: " + kProgram, [this] { m_help.ShowCdpHelpForProcess(process::Bands); }, "CDP Help"));
+    buttons->addWidget(
+        TextButton("CalcBtn", "Calc.", [this, &runner] { StartCalculator(runner, m_state.Speech, m_dialogs); }));
     buttons->addWidget(BoundCheckBox("ResetChk", "Reset on Exit", m_resetOnExit));
     buttons->addStretch();
     buttons->addWidget(TextButton("ResetBtn", "RESET", [this] { ClearDlgs(); }));

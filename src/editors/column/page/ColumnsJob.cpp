@@ -174,7 +174,8 @@ Outcome ColumnsJob::Finish() const
     if (m_operation.Recipe == Recipe::Printed)
         return WriteLines(m_output, FilledLines(LinesOf(m_output)).replaceInStrings("INFO: ", ""));
     // A step that is not exact can fall just short of the last value.
-    if (const QStringList values = ValuesOf(m_output); m_operation.Recipe == Recipe::Divisions && values.size() == Count())
+    if (const QStringList values = ValuesOf(m_output);
+        m_operation.Recipe == Recipe::Divisions && values.size() == Count())
         return WriteLines(m_output, values + ValuesOf(m_input).mid(1));
     return Outcome::Success();
 }

@@ -81,7 +81,8 @@ void DataEditor::ChooseOperation(int group, int number)
     // A column that is out may pass through several groups before it is put back.
     const bool columnOut = CanPutCol();
     const int column = Column();
-    InitPage({FileExists(Files.InFile()) ? Files.InFile() : Files.ShownFile(), m_homeFolder, Files.BaseName(), group, number});
+    InitPage({FileExists(Files.InFile()) ? Files.InFile() : Files.ShownFile(), m_homeFolder, Files.BaseName(), group,
+              number});
     CanPutCol = columnOut;
     if (column > 0)
         Column = column;
@@ -115,7 +116,8 @@ void DataEditor::OutToInfile()
 
 void DataEditor::OfferToSave()
 {
-    if (Files.Modified && m_dialogs.Ask(BoxKind::Warning, "Save file before running command?", Buttons::YesNo) == Answer::Yes)
+    if (Files.Modified &&
+        m_dialogs.Ask(BoxKind::Warning, "Save file before running command?", Buttons::YesNo) == Answer::Yes)
         Files.Save();
 }
 
@@ -164,8 +166,9 @@ void DataEditor::RunWholeFile(const ColumnValues& values)
         Files.OutName = joined;
 
     const bool several = CurrentGroup()->Input == GroupInput::SeveralFiles;
-    ColumnsJob job(operation, values, Files.InFile(), several ? TokenizeCommandLine(Files.FurtherInputs()) : QStringList(),
-                   Files.OutPath(), ScratchFile("~series.txt"));
+    ColumnsJob job(operation, values, Files.InFile(),
+                   several ? TokenizeCommandLine(Files.FurtherInputs()) : QStringList(), Files.OutPath(),
+                   ScratchFile("~series.txt"));
     if (!IsFree(job.Obstacle()))
         return;
     m_result.ResultFile = job.Outputs().first();

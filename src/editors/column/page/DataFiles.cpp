@@ -13,7 +13,8 @@ constexpr qsizetype kExtensionLength = 4;
 
 bool IsBinaryType(const QString& path)
 {
-    return QStringList{".wav", ".aif", ".aifc", ".ana", ".frq", ".for", ".trn", ".evl"}.contains(LowerExtensionOf(path));
+    return QStringList{".wav", ".aif", ".aifc", ".ana", ".frq", ".for", ".trn", ".evl"}.contains(
+        LowerExtensionOf(path));
 }
 
 } // namespace
@@ -51,7 +52,8 @@ bool DataFiles::MayLoad(const QString& path)
         return false;
     }
     if (IsDataFileType(path) ||
-        (!IsBinaryType(path) && m_dialogs.Confirm("Unknown data file type.\nConfirm file is text file?", Buttons::YesNoCancel)))
+        (!IsBinaryType(path) &&
+         m_dialogs.Confirm("Unknown data file type.\nConfirm file is text file?", Buttons::YesNoCancel)))
         return true;
     m_dataDir = m_defaultDir;
     InFile = QString();
@@ -131,18 +133,20 @@ QString DataFiles::ChooseInfile()
 {
     return m_dialogs.OpenFile({.Title = "Open Data File:",
                                .Folder = m_dataDir,
-                               .Filter = "Textfiles (*.txt)|*.TXT|Berakpoint Files (.brk)|*.BRK|1-Column Files (.col)|*.COL|"
-                                         "Tuning Files (.tun)|*.TUN|Any Files (*.*)|*.*",
+                               .Filter =
+                                   "Textfiles (*.txt)|*.TXT|Berakpoint Files (.brk)|*.BRK|1-Column Files (.col)|*.COL|"
+                                   "Tuning Files (.tun)|*.TUN|Any Files (*.*)|*.*",
                                .FilterIndex = 2});
 }
 
 void DataFiles::AddFurtherInput()
 {
-    const QString path = m_dialogs.OpenFile({.Title = "Open Data File:",
-                                             .Folder = m_dataDir,
-                                             .Filter = "Breakpt files (*.Brk)|*.BRK|1-Column files (*.Col)|*.COL|"
-                                                       "Tune-files (*.Tun)|*.TUN|Textfiles (*.Txt)|*.TXT|Any files (*.*)|*.*",
-                                             .FilterIndex = 4});
+    const QString path =
+        m_dialogs.OpenFile({.Title = "Open Data File:",
+                            .Folder = m_dataDir,
+                            .Filter = "Breakpt files (*.Brk)|*.BRK|1-Column files (*.Col)|*.COL|"
+                                      "Tune-files (*.Tun)|*.TUN|Textfiles (*.Txt)|*.TXT|Any files (*.*)|*.*",
+                            .FilterIndex = 4});
     if (!path.isEmpty())
         FurtherInputs = FurtherInputs() + " \"" + path + '"';
 }
@@ -159,12 +163,13 @@ void DataFiles::Save()
 void DataFiles::SaveAs()
 {
     const bool named = FileExists(ShownFile());
-    const QString path = m_dialogs.SaveFile({.Title = "Save Datafile As:",
-                                             .Folder = named ? FolderOf(ShownFile()) : m_defaultDir,
-                                             .Filter = "Textfiles (*.txt)|*.txt|Breakpoint files (*.brk)|*.brk|"
-                                                       "1-Column files (*.col)|*.col|Tune-files (*.tun)|*.tun|Any files (*.*)|*.*",
-                                             .FileName = named ? FileNameOnly(ShownFile()) : QString(),
-                                             .DefaultExt = kTextExtension});
+    const QString path =
+        m_dialogs.SaveFile({.Title = "Save Datafile As:",
+                            .Folder = named ? FolderOf(ShownFile()) : m_defaultDir,
+                            .Filter = "Textfiles (*.txt)|*.txt|Breakpoint files (*.brk)|*.brk|"
+                                      "1-Column files (*.col)|*.col|Tune-files (*.tun)|*.tun|Any files (*.*)|*.*",
+                            .FileName = named ? FileNameOnly(ShownFile()) : QString(),
+                            .DefaultExt = kTextExtension});
     if (!path.isEmpty() && m_dialogs.Check(WriteLines(path, Lines())))
         LoadInfile(path);
 }
@@ -186,7 +191,9 @@ void DataFiles::ChooseOutFolder()
 
 void DataFiles::NextOutfileName()
 {
-    const auto candidate = [this] { return m_outNumber == 0 ? m_baseName : m_baseName + '_' + QString::number(m_outNumber); };
+    const auto candidate = [this] {
+        return m_outNumber == 0 ? m_baseName : m_baseName + '_' + QString::number(m_outNumber);
+    };
     while (FileExists(OutDir() + candidate() + m_outExt))
         ++m_outNumber;
     OutName = candidate();

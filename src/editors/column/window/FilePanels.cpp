@@ -36,7 +36,8 @@ QPlainTextEdit* MakeMemo(DataFiles& files)
             memo->setPlainText(lines.join('\n'));
         }
     });
-    QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, &files] { files.Edit(SplitLines(memo->toPlainText())); });
+    QObject::connect(memo, &QPlainTextEdit::textChanged, memo,
+                     [memo, &files] { files.Edit(SplitLines(memo->toPlainText())); });
     return memo;
 }
 
@@ -47,11 +48,13 @@ QLabel* MakeLengthIndicator(DataEditor& editor)
     sign->setAlignment(Qt::AlignCenter);
     sign->setMinimumWidth(sign->fontMetrics().height() * 3 / 2);
     editor.Operation.OnChange(sign, [sign, &editor](int) {
-        constexpr std::pair<const char*, const char*> kSigns[] = {{"=", "black"}, {"+", "green"}, {"?", "blue"}, {"-", "red"}};
+        constexpr std::pair<const char*, const char*> kSigns[] = {
+            {"=", "black"}, {"+", "green"}, {"?", "blue"}, {"-", "red"}};
         if (const ColumnOperation* operation = editor.CurrentOperation()) {
             const auto [text, colour] = kSigns[int(operation->Length)];
             sign->setText(text);
-            sign->setStyleSheet(QString("QLabel { background: %1; color: white; font-weight: 600; border-radius: 4px; }").arg(colour));
+            sign->setStyleSheet(
+                QString("QLabel { background: %1; color: white; font-weight: 600; border-radius: 4px; }").arg(colour));
         }
     });
     return sign;
@@ -70,7 +73,8 @@ QComboBox* MakeExtensionBox(DataFiles& files)
             box->setEditText(text);
         }
     });
-    QObject::connect(box, &QComboBox::editTextChanged, box, [&files](const QString& text) { files.TypeExtension(text); });
+    QObject::connect(box, &QComboBox::editTextChanged, box,
+                     [&files](const QString& text) { files.TypeExtension(text); });
     QObject::connect(box->lineEdit(), &QLineEdit::editingFinished, box, [&files] { files.FinishExtension(); });
     return box;
 }
@@ -83,23 +87,31 @@ QWidget* MakeDataDisplay(DataEditor& editor)
     QLabel* counts = StyledLabel({}, Look::Muted);
     counts->setObjectName("LinesPnl");
     const auto showCounts = [counts, &files](const auto&) {
-        counts->setText(files.Lines().isEmpty() ? "" : QString("Lines: %1   Columns: %2").arg(files.Lines().size()).arg(files.ColCount()));
+        counts->setText(files.Lines().isEmpty()
+                            ? ""
+                            : QString("Lines: %1   Columns: %2").arg(files.Lines().size()).arg(files.ColCount()));
     };
     files.Lines.OnChange(counts, showCounts);
     files.ColCount.OnChange(counts, showCounts);
 
-    QPushButton* last = TextButton("FilesentBtn", "Show Last InFile", [&files] { files.ToggleLastInfile(); }, "Display the previous IN-File");
-    files.ShowingLastInfile.OnChange(last, [last](bool on) { last->setText(on ? "Show Output File" : "Show Last InFile"); });
+    QPushButton* last = TextButton(
+        "FilesentBtn", "Show Last InFile", [&files] { files.ToggleLastInfile(); }, "Display the previous IN-File");
+    files.ShowingLastInfile.OnChange(last,
+                                     [last](bool on) { last->setText(on ? "Show Output File" : "Show Last InFile"); });
     const auto open = [&editor] {
         if (const QString path = editor.Files.ChooseInfile(); !path.isEmpty())
             editor.OpenFile(path);
     };
     const QList<QPushButton*> buttons{
         TextButton("OpenBtn", "Open File", open, "Open data list from file"),
-        TextButton("SaveBtn", "Save File", [&files] { files.SaveAs(); }, "Save data list to file"),
-        TextButton("DataDirBtn", "Select Folder", [&files] { files.ChooseDataFolder(); }, "Choose data folder for this page"),
-        TextButton("ClearBtn", "Clear Display", [&files] { files.ClearDisplay(); }, "Clear the display list"),
-        TextButton("BlanksBtn", "Close Gaps", [&files] { files.Edit(CloseGaps(files.Lines())); }, "Clear Blank Lines"),
+        TextButton(
+            "SaveBtn", "Save File", [&files] { files.SaveAs(); }, "Save data list to file"),
+        TextButton(
+            "DataDirBtn", "Select Folder", [&files] { files.ChooseDataFolder(); }, "Choose data folder for this page"),
+        TextButton(
+            "ClearBtn", "Clear Display", [&files] { files.ClearDisplay(); }, "Clear the display list"),
+        TextButton(
+            "BlanksBtn", "Close Gaps", [&files] { files.Edit(CloseGaps(files.Lines())); }, "Clear Blank Lines"),
         last};
 
     auto* display = new QWidget;
@@ -135,7 +147,10 @@ QWidget* MakeInOutPanel(DataEditor& editor)
     layout->addWidget(input, 0, 1, 1, 3);
     layout->addWidget(new QLabel("Infile 2,3..."), 1, 0);
     layout->addWidget(further, 1, 1, 1, 3);
-    layout->addWidget(TextButton("OutfDirBtn", "Folder", [&files] { files.ChooseOutFolder(); }, "Select new folder for Outfile"), 2, 0);
+    layout->addWidget(
+        TextButton(
+            "OutfDirBtn", "Folder", [&files] { files.ChooseOutFolder(); }, "Select new folder for Outfile"),
+        2, 0);
     layout->addWidget(PathLabel("OutfDirlbl", files.OutDir, {}), 2, 1, 1, 3);
     layout->addWidget(new QLabel("Outfile"), 3, 0);
     layout->addWidget(name, 3, 1);
@@ -149,8 +164,10 @@ QWidget* MakeNewInfilePanel(DataEditor& editor)
 {
     auto* panel = new QGroupBox("NEW INFILE");
     auto* layout = new QHBoxLayout(panel);
-    layout->addWidget(TextButton("ReselectBtn", "Last Infile", [&editor] { editor.Files.ReselectLastInfile(); }, "Re-select last InFile"));
-    layout->addWidget(TextButton("OFIFBtn", "Out --> Infile", [&editor] { editor.OutToInfile(); }, "Select last Outfile as new Infile"));
+    layout->addWidget(TextButton(
+        "ReselectBtn", "Last Infile", [&editor] { editor.Files.ReselectLastInfile(); }, "Re-select last InFile"));
+    layout->addWidget(TextButton(
+        "OFIFBtn", "Out --> Infile", [&editor] { editor.OutToInfile(); }, "Select last Outfile as new Infile"));
     return panel;
 }
 
@@ -160,12 +177,14 @@ QWidget* MakeActiveColumnPanel(DataEditor& editor)
     Describe(column, "ColEdit", "The column that operations work on");
     editor.Column.Watch(column, [column](int number) { column->setValue(number); });
     QObject::connect(column, &QSpinBox::valueChanged, column, [&editor](int number) { editor.Column = number; });
-    QPushButton* put = TextButton("PutColBtn", "PutCol", [&editor] { editor.PutCol(); }, "Put the values back into their table");
+    QPushButton* put = TextButton(
+        "PutColBtn", "PutCol", [&editor] { editor.PutCol(); }, "Put the values back into their table");
     editor.CanPutCol.Watch(put, [put](bool on) { put->setEnabled(on); });
 
     auto* panel = new QGroupBox("ACTIVE COLUMN");
     auto* layout = new QHBoxLayout(panel);
-    layout->addWidget(TextButton("GetColBtn", "GetCol", [&editor] { editor.GetCol(); }, "Take the column out as a file of its own"));
+    layout->addWidget(TextButton(
+        "GetColBtn", "GetCol", [&editor] { editor.GetCol(); }, "Take the column out as a file of its own"));
     layout->addWidget(column);
     layout->addWidget(put);
     return panel;

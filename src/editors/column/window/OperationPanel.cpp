@@ -12,8 +12,9 @@
 namespace kv {
 
 ColParamPanel::ColParamPanel(int number, Watched<QString>& status, const std::function<void()>& switchedOff)
-    : m_status(status), m_switch(new QCheckBox("Y/N")), m_edit(new QLineEdit("0")), m_unit(StyledLabel({}, Look::Muted)),
-      m_slider(new QSlider(Qt::Horizontal)), m_low(StyledLabel({}, Look::Muted)), m_high(StyledLabel({}, Look::Muted))
+    : m_status(status), m_switch(new QCheckBox("Y/N")), m_edit(new QLineEdit("0")),
+      m_unit(StyledLabel({}, Look::Muted)), m_slider(new QSlider(Qt::Horizontal)), m_low(StyledLabel({}, Look::Muted)),
+      m_high(StyledLabel({}, Look::Muted))
 {
     const QString suffix = QString::number(number);
     setObjectName("PPanel" + suffix);

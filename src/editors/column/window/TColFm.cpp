@@ -24,7 +24,9 @@ struct TypeHelp {
 constexpr TypeHelp kTypes[] = {
     {OperationType::Convert, glyph::Right, "Convert values",
      "CONVERT VALUES\nConvert single column values into another form.\nOutfile is generally same length."},
-    {OperationType::Sort, {"M4 6 H10 M4 12 H15 M4 18 H20"}, "Sort values",
+    {OperationType::Sort,
+     {"M4 6 H10 M4 12 H15 M4 18 H20"},
+     "Sort values",
      "SORT VALUES\nSort or permutate single column of values.\nOutfile is variable length."},
     {OperationType::Eliminate, glyph::Close, "Eliminate values",
      "ELIMINATE VALUES\nEliminate certain values from single column\nOutfile is generally shorter length."},
@@ -32,7 +34,8 @@ constexpr TypeHelp kTypes[] = {
      "GENERATE VALUES\nGenerate column of values.\nTypically requires start and end values only."},
     {OperationType::Info, glyph::Info, "Information functions",
      "INFORMATION FUNCTIONS\nFunctions which gather information from column values."},
-    {OperationType::Table, glyph::Grid, "Table processing", "TABLE PROCESSING\nFunctions which sort multi-column files."},
+    {OperationType::Table, glyph::Grid, "Table processing",
+     "TABLE PROCESSING\nFunctions which sort multi-column files."},
 };
 
 QIcon IconOf(OperationType type)
@@ -120,7 +123,8 @@ void TColFm::LayOut(QMenuBar* menuBar)
     });
     auto* statusLine = new QHBoxLayout;
     statusLine->addWidget(status, 1);
-    statusLine->addWidget(TextButton("CDPanel", "CDP:  columns", [this] { ShowCdpHelp(); }, "CDP Help"));
+    statusLine->addWidget(TextButton(
+        "CDPanel", "CDP:  columns", [this] { ShowCdpHelp(); }, "CDP Help"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(menuBar);
@@ -139,7 +143,8 @@ QLayout* TColFm::MakeButtons()
         m_editor.Cancel();
         accept();
     };
-    QPushButton* run = TextButton("RunBtn", "RUN", [this] { RunBtnClick(); }, "Run Process, but don't exit");
+    QPushButton* run = TextButton(
+        "RunBtn", "RUN", [this] { RunBtnClick(); }, "Run Process, but don't exit");
     SetLook(run, Look::Primary);
 
     auto* buttons = new QHBoxLayout;
@@ -148,7 +153,8 @@ QLayout* TColFm::MakeButtons()
     buttons->addWidget(BoundCheckBox("ResetChk", "Reset on Exit", m_resetOnExit));
     buttons->addStretch();
     buttons->addWidget(TextButton("CancelBtn", "Cancel", cancel));
-    buttons->addWidget(TextButton("ExitBtn", "EXIT", [this] { reject(); }, "Exit page"));
+    buttons->addWidget(TextButton(
+        "ExitBtn", "EXIT", [this] { reject(); }, "Exit page"));
     buttons->addWidget(TextButton("RunExitBtn", "Run+Exit", runAndExit, "Run Process & Exit"));
     buttons->addWidget(run);
     return buttons;
@@ -159,7 +165,8 @@ void TColFm::AddFileMenu(QMenuBar* bar)
     DataFiles& files = m_editor.Files;
     const MenuBuilder menu(bar->addMenu("&File"));
     menu.Item("OpenDataFile1", "&Open Data File...", "Ctrl+O", [this] { findChild<QPushButton*>("OpenBtn")->click(); });
-    QAction* further = menu.Item("OpenDatafile2", "Open &Infile 2,3,etc", "Ctrl+I", [&files] { files.AddFurtherInput(); });
+    QAction* further =
+        menu.Item("OpenDatafile2", "Open &Infile 2,3,etc", "Ctrl+I", [&files] { files.AddFurtherInput(); });
     m_editor.Group.Watch(further, [this, further](int) {
         further->setEnabled(m_editor.CurrentGroup() && m_editor.CurrentGroup()->Input == GroupInput::SeveralFiles);
     });
@@ -190,12 +197,15 @@ void TColFm::AddOperationMenus(QMenuBar* bar)
         int number = 0;
         for (const ColumnOperation& operation : group.Operations) {
             ++number;
-            menu.Item(QString("Group%1_%2").arg(group.Code).arg(number), operation.MenuItem, number == 1 ? group.Key : "",
+            menu.Item(QString("Group%1_%2").arg(group.Code).arg(number), operation.MenuItem,
+                      number == 1 ? group.Key : "",
                       [this, code = group.Code, number] { m_editor.ChooseOperation(code, number); })
                 ->setIcon(IconOf(operation.Type));
         }
     }
-    MenuBuilder(MenuCalled(bar, "Ma&th")).Item("Brkpt2Ratio1", "Breakpoint to Ratio", {}, [this] { m_editor.BreakpointToRatio(); });
+    MenuBuilder(MenuCalled(bar, "Ma&th")).Item("Brkpt2Ratio1", "Breakpoint to Ratio", {}, [this] {
+        m_editor.BreakpointToRatio();
+    });
 }
 
 void TColFm::AddHelpMenu(QMenuBar* bar)
@@ -205,7 +215,9 @@ void TColFm::AddHelpMenu(QMenuBar* bar)
     menu.Item("KNHelp", "&Kelvarinote Help", "Ctrl+Shift+F1", [this] { m_help.ShowManual(); });
     const MenuBuilder types = menu.Submenu("PROCESS TYPES");
     for (const TypeHelp& type : kTypes) {
-        types.Item("ProcType" + QString::number(int(type.Type) + 1), type.Caption, {}, [this, &type] { m_dialogs.Note(type.Text); })
+        types
+            .Item("ProcType" + QString::number(int(type.Type) + 1), type.Caption, {},
+                  [this, &type] { m_dialogs.Note(type.Text); })
             ->setIcon(DrawnIcon(type.Picture));
     }
 }

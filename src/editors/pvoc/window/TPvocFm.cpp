@@ -14,8 +14,9 @@
 namespace kv {
 
 TPvocFm::TPvocFm(HelpDocuments& help, Dialogs& dialogs)
-    : m_dialogs(dialogs), m_points(new QComboBox), m_overlap(new QLineEdit), m_overlapSlider(new QSlider(Qt::Horizontal)),
-      m_channels(new QLabel), m_bandwidth(new QLabel), m_decimation(new QLabel), m_rate(new QLabel), m_windowTime(new QLabel)
+    : m_dialogs(dialogs), m_points(new QComboBox), m_overlap(new QLineEdit),
+      m_overlapSlider(new QSlider(Qt::Horizontal)), m_channels(new QLabel), m_bandwidth(new QLabel),
+      m_decimation(new QLabel), m_rate(new QLabel), m_windowTime(new QLabel)
 {
     setObjectName("PvocFm");
     setWindowTitle("FFT (CARL Phase Vocoder)  ");
@@ -23,14 +24,17 @@ TPvocFm::TPvocFm(HelpDocuments& help, Dialogs& dialogs)
     auto* bar = new QMenuBar;
     bar->addAction("&CDP Help", QKeySequence(Qt::Key_F1), this, showHelp);
 
-    QPushButton* done = TextButton("DoneBtn", "DONE", [this] { DoneBtnClick(); }, "Exit and register new PVOC settings");
+    QPushButton* done = TextButton(
+        "DoneBtn", "DONE", [this] { DoneBtnClick(); }, "Exit and register new PVOC settings");
     done->setDefault(true);
     SetLook(done, Look::Primary);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(TextButton("CDPanel", "CDP: Pvoc", showHelp, "CDP Help"));
     buttons->addStretch();
-    buttons->addWidget(TextButton("ResetBtn", "RESET", [this] { ShowValues(kDefaultPvocPoints, QString::number(kDefaultPvocOverlap)); }));
-    buttons->addWidget(TextButton("CancelBtn", "CANCEL", [this] { reject(); }, "Quit page without changing PVOC settings"));
+    buttons->addWidget(TextButton("ResetBtn", "RESET",
+                                  [this] { ShowValues(kDefaultPvocPoints, QString::number(kDefaultPvocOverlap)); }));
+    buttons->addWidget(TextButton(
+        "CancelBtn", "CANCEL", [this] { reject(); }, "Quit page without changing PVOC settings"));
     buttons->addWidget(done);
 
     auto* layout = new QVBoxLayout(this);
@@ -68,8 +72,10 @@ QWidget* TPvocFm::MakeSettingsGroup()
 
     connect(m_points, &QComboBox::editTextChanged, this, &TPvocFm::ShowFigures);
     connect(m_overlap, &QLineEdit::textChanged, this, &TPvocFm::ShowFigures);
-    connect(m_overlap, &QLineEdit::editingFinished, this, [this] { m_overlap->setText(QString::number(Figures().Overlap)); });
-    connect(m_overlapSlider, &QSlider::valueChanged, this, [this](int value) { m_overlap->setText(QString::number(value)); });
+    connect(m_overlap, &QLineEdit::editingFinished, this,
+            [this] { m_overlap->setText(QString::number(Figures().Overlap)); });
+    connect(m_overlapSlider, &QSlider::valueChanged, this,
+            [this](int value) { m_overlap->setText(QString::number(value)); });
 
     auto* group = new QGroupBox("Freq. Analysis Settings");
     auto* grid = new QGridLayout(group);

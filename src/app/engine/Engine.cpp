@@ -5,7 +5,8 @@
 
 namespace kv {
 
-Engine::Engine(Dialogs& dialogs, const kv::Installation& installation) : User(dialogs), Installation(installation)
+Engine::Engine(Dialogs& dialogs, const kv::Installation& installation, AudioOutput* speakers)
+    : User(dialogs), Installation(installation), Speakers(speakers ? *speakers : m_soundSystem)
 {
     Connect();
     ConnectGrid();
@@ -13,6 +14,8 @@ Engine::Engine(Dialogs& dialogs, const kv::Installation& installation) : User(di
 
 void Engine::Connect()
 {
+    connect(&Player, &CellPlayer::SpectralFileChosen, this,
+            [this](const QString& path) { SpectralPlayer.PlaySpectralFile(path); });
     connect(&MarkerCommands, &MarkerCommands::Spoke, &State.Speech, &SpeechChannel::SpeakText);
     connect(&MarkerCommands, &MarkerCommands::Reported, this,
             [this](const QString& text) { State.Status.State = text; });

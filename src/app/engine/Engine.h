@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/column/page/DataEditor.h"
+#include "platform/audio/PortAudioOutput.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/files/Installation.h"
 #include "processform/session/ProcessForm.h"
@@ -13,6 +14,9 @@
 #include "workspace/grid/GridModel.h"
 #include "workspace/help/HelpDocuments.h"
 #include "workspace/markers/MarkerCommands.h"
+#include "workspace/paste/SegmentPaste.h"
+#include "workspace/player/CellPlayer.h"
+#include "workspace/player/SpectralPlayer.h"
 #include "workspace/settings/TempFolderClaim.h"
 #include "workspace/state/WorkspaceState.h"
 
@@ -23,8 +27,11 @@ namespace kv {
 /// The program without its windows. It has no rules of its own: it creates them in the order in which they need each
 /// other, connects those that may not know each other, and takes them through start-up and shutdown.
 class Engine : public QObject {
+    PortAudioOutput m_soundSystem;
+
 public:
-    Engine(Dialogs& dialogs, const kv::Installation& installation);
+    /// Tests pass `speakers` that stand in for the sound system.
+    Engine(Dialogs& dialogs, const kv::Installation& installation, AudioOutput* speakers = nullptr);
 
     /// False when the program cannot work; the user has been told why.
     bool StartUp(const QString& programFolder);
@@ -33,6 +40,7 @@ public:
 
     Dialogs& User;
     const kv::Installation Installation;
+    AudioOutput& Speakers;
     WorkspaceState State;
     TempFolderClaim TempClaim;
     ScriptRunner Runner{State, User};
@@ -59,6 +67,9 @@ public:
     RowSources Sources{State, Grid, Display, Navigator, Clearer, Eraser, Copier, InfoFm, User};
     FileLoader Loader{State, Grid, Display, File, Navigator, Sources, History};
     FileOpener Opener{State, Display, File, Sources, Loader, Report, User};
+    CellPlayer Player{State, User, Grid, Markers, Speakers};
+    kv::SpectralPlayer SpectralPlayer{State, User, Writer, Runner};
+    SegmentPaste Paste{State, Grid, Writer, Runner};
 
 private:
     void Connect();

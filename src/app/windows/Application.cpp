@@ -11,8 +11,8 @@ QString Application::WindowDialogs::Choose(const ChoiceRequest& request)
     return m_application.MessageFm.Choose(request);
 }
 
-Application::Application(const Installation& installation, Dialogs* dialogs)
-    : Engine(dialogs ? *dialogs : m_dialogs, installation)
+Application::Application(const Installation& installation, Dialogs* dialogs, AudioOutput* speakers)
+    : Engine(dialogs ? *dialogs : m_dialogs, installation, speakers)
 {
     Engine.Runner.SetDesktop(&m_desktop);
     ConnectNotices();

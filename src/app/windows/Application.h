@@ -32,8 +32,8 @@ class Application : public QObject {
     UserDesktop m_desktop;
 
 public:
-    /// Tests pass `dialogs` that answer for the user.
-    explicit Application(const Installation& installation, Dialogs* dialogs = nullptr);
+    /// Tests pass `dialogs` that answer for the user, and `speakers` that make no sound.
+    explicit Application(const Installation& installation, Dialogs* dialogs = nullptr, AudioOutput* speakers = nullptr);
 
     /// Shows the main window and starts up, then opens `file` if there is one. After a failed start-up the window
     /// stays, for the user to close.

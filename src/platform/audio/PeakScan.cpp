@@ -64,9 +64,7 @@ private:
 
 void PeakScan::Start(const QString& path)
 {
-    Stop();
-    m_ready = 0;
-    m_peaks.clear();
+    Clear();
     std::optional<SoundFile> file = SoundFile::Open(path);
     if (!file)
         return;
@@ -86,6 +84,13 @@ void PeakScan::Start(const QString& path)
 void PeakScan::Stop()
 {
     m_thread = {};
+}
+
+void PeakScan::Clear()
+{
+    Stop();
+    m_ready = 0;
+    m_peaks.clear();
 }
 
 Peak PeakScan::Between(double fromSeconds, double toSeconds) const

@@ -30,6 +30,7 @@ public:
     void Start(const QString& path);
     /// Ends the scan and waits until it has let go of the file. The peaks found so far stay.
     void Stop();
+    void Clear();
     bool IsComplete() const { return m_ready == m_peaks.size(); }
 
     /// The highest levels between two times, as far as the scan has come.

@@ -23,6 +23,8 @@ Frames SoundFormat::ToFrames(double seconds) const
 
 std::optional<SoundFile> SoundFile::Open(const QString& path)
 {
+    if (path.isEmpty())
+        return std::nullopt;
     SF_INFO info{};
     SoundFile file;
     file.m_file.reset(sf_open(QFile::encodeName(path).constData(), SFM_READ, &info));

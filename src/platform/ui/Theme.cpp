@@ -56,7 +56,7 @@ QPushButton:pressed, QToolButton:pressed { background: palette(dark); }
 QPushButton:checked, QToolButton:checked { background: palette(highlight); color: palette(highlighted-text); }
 QPushButton:focus, QToolButton:focus { border-color: palette(highlight); }
 QPushButton:disabled { background: transparent; border-color: palette(mid); }
-QPushButton[look="primary"]:enabled { background: palette(highlight); color: palette(highlighted-text); font-weight: 600; }
+QPushButton[look="primary"]:enabled, QToolButton[look="primary"]:enabled { background: palette(highlight); color: palette(highlighted-text); font-weight: 600; }
 QPushButton[look="primary"]:hover, QPushButton[look="primary"]:focus { border-color: palette(text); }
 QLineEdit { background: palette(base); border: 1px solid palette(midlight); border-radius: 4px; padding: 2px 3px; }
 QLineEdit:focus { border-color: palette(highlight); }

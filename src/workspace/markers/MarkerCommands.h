@@ -16,6 +16,8 @@ public:
     /// `errorPlace` is where the list's window puts its error boxes.
     MarkerCommands(MarkerList& markers, Dialogs& dialogs, const Folders& folders, BoxPlace errorPlace);
 
+    MarkerList& List() const { return m_markers; }
+
     /// While the left marker is empty, offers to put the time there. Nothing when it is not empty.
     std::optional<Answer> OfferEmptyLeftMarker(double seconds);
     /// Puts the time after the last marker and shows it. False when the list is full.

@@ -1,9 +1,11 @@
 #include "workspace/window/TLaunchfm.h"
 
 #include "app/engine/Engine.h"
+#include "workspace/playerpanel/PlayerPanel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QToolBar>
 
 namespace kv {
@@ -11,6 +13,7 @@ namespace kv {
 TLaunchfm::TLaunchfm(Engine& engine) : MainFrame(engine.State), m_engine(engine)
 {
     setObjectName("Launchfm");
+    m_player = new PlayerPanel(*this, engine.State, engine.Grid, engine.Player, engine.MarkerCommands, engine.Paste);
     AddOwnControls();
     ResizeWithinScreen(this, {1225, 680});
     qApp->installEventFilter(this);
@@ -49,8 +52,18 @@ void TLaunchfm::AddOwnControls()
     ToolBar()->addWidget(TextButton("ExitBtn", "EXIT", [this] { close(); }));
 }
 
-bool TLaunchfm::FormKeyDown(const QKeyEvent&)
+bool TLaunchfm::FormKeyDown(const QKeyEvent& key)
 {
+    const auto* edit = qobject_cast<QLineEdit*>(focusWidget());
+    const bool typingText = edit && !edit->isReadOnly() && !m_player->isAncestorOf(edit);
+    if (key.key() == Qt::Key_Space && key.modifiers() == Qt::NoModifier && !typingText) {
+        FocusGrid();
+        if (!key.isAutoRepeat())
+            m_player->PlayOrPause();
+        return true;
+    }
+    if (key.key() == Qt::Key_Escape)
+        emit m_engine.State.Player.Stop();
     return false;
 }
 

@@ -5,6 +5,7 @@
 namespace kv {
 
 class Engine;
+class PlayerPanel;
 
 /// The main window. Each of its widgets owns its controls, handlers and menu items; this class puts them together.
 class TLaunchfm : public MainFrame {
@@ -28,6 +29,7 @@ private:
     bool FormKeyDown(const QKeyEvent& key);
 
     Engine& m_engine;
+    PlayerPanel* m_player = nullptr;
 };
 
 } // namespace kv

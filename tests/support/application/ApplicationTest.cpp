@@ -8,7 +8,7 @@ void ApplicationTest::Restart(const QString& file)
 {
     App.reset();
     ApplyTheme();
-    App = std::make_unique<Application>(BuildInstallation(), &User);
+    App = std::make_unique<Application>(BuildInstallation(), &User, &Speakers);
     ASSERT_TRUE(App->Start(Home, file)) << User.Shown.join('\n').toStdString();
     App->Launchfm.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&App->Launchfm));

@@ -2,6 +2,7 @@
 
 #include "app/engine/Engine.h"
 #include "tests/support/basics/Basics.h"
+#include "tests/support/sound/FakeSpeakers.h"
 
 namespace kv::test {
 
@@ -16,6 +17,7 @@ protected:
     ScratchFolder Scratch;
     const QString Home = Scratch.Folder("my sounds & 100% (é)");
     ScriptedDialogs User;
+    FakeSpeakers Speakers;
 };
 
 class EngineTest : public HomeTest {
@@ -23,7 +25,7 @@ protected:
     explicit EngineTest(Cdp cdp = Cdp::Starter) : HomeTest(cdp) {}
     void SetUp() override { ASSERT_TRUE(Engine.StartUp(Home)) << User.Shown.join('\n').toStdString(); }
 
-    kv::Engine Engine{User, BuildInstallation()};
+    kv::Engine Engine{User, BuildInstallation(), &Speakers};
     WorkspaceState& State = Engine.State;
 };
 

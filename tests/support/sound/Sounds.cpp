@@ -1,0 +1,58 @@
+#include "tests/support/sound/Sounds.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <cmath>
+
+namespace kv::test {
+namespace {
+
+constexpr double kCountingSteps = 1 << 22;
+
+} // namespace
+
+QString WriteSound(const QString& path, const SoundShape& shape, const Signal& signal)
+{
+    std::vector<double> samples;
+    for (Frames frame = 0; frame < shape.Length; ++frame) {
+        for (int channel = 0; channel < shape.Channels; ++channel)
+            samples.push_back(signal(frame, channel));
+    }
+
+    constexpr int kEncodings[] = {SF_FORMAT_PCM_16, SF_FORMAT_PCM_24, SF_FORMAT_PCM_32, SF_FORMAT_FLOAT};
+    SF_INFO info{.samplerate = shape.SampleRate,
+                 .channels = shape.Channels,
+                 .format = SF_FORMAT_WAV | kEncodings[int(shape.Samples)]};
+    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+    EXPECT_EQ(sf_writef_double(file, samples.data(), shape.Length), shape.Length);
+    sf_close(file);
+    return path;
+}
+
+double Counting(Frames frame, int)
+{
+    return static_cast<double>(frame + 1) / kCountingSteps;
+}
+
+std::vector<Frames> CountedFrames(const std::vector<float>& stereo)
+{
+    std::vector<Frames> frames;
+    for (size_t left = 0; left < stereo.size(); left += 2)
+        frames.push_back(std::llround(stereo[left] * kCountingSteps) - 1);
+    return frames;
+}
+
+std::vector<Frames> Stretches(std::initializer_list<std::pair<Frames, Frames>> stretches)
+{
+    std::vector<Frames> frames;
+    for (auto [frame, end] : stretches) {
+        while (frame < end)
+            frames.push_back(frame++);
+    }
+    return frames;
+}
+
+} // namespace kv::test

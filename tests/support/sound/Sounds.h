@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/audio/SoundFile.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace kv::test {
+
+enum class Encoding { Bits16, Bits24, Bits32, Float };
+
+struct SoundShape {
+    Frames Length = 0;
+    int SampleRate = 8000;
+    int Channels = 1;
+    Encoding Samples = Encoding::Float;
+};
+
+using Signal = std::function<double(Frames frame, int channel)>;
+
+/// Writes a wave file and returns its path.
+QString WriteSound(const QString& path, const SoundShape& shape, const Signal& signal);
+
+/// A signal that is never silent, and whose every sample tells which frame it is.
+double Counting(Frames frame, int channel);
+/// The frames of a counting sound that were heard in stereo.
+std::vector<Frames> CountedFrames(const std::vector<float>& stereo);
+/// The frame numbers of consecutive stretches, each from its first frame up to, but not including, its second.
+std::vector<Frames> Stretches(std::initializer_list<std::pair<Frames, Frames>> stretches);
+
+} // namespace kv::test

@@ -14,6 +14,11 @@ class HomeTest : public testing::Test {
 protected:
     explicit HomeTest(Cdp cdp);
 
+    /// The command lines that the double has been given since the last call.
+    QStringList TakeCommands() const;
+    /// Makes the double fail, leaving an empty output, on the command lines that begin so.
+    static void FailCommands(const QByteArray& beginning);
+
     ScratchFolder Scratch;
     const QString Home = Scratch.Folder("my sounds & 100% (é)");
     ScriptedDialogs User;

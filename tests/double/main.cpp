@@ -1,0 +1,71 @@
+#include "starter/signal/Refusal.h"
+#include "tests/double/Outputs.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+using namespace kv::starter;
+
+namespace {
+
+std::string LineOf(const Words& words)
+{
+    std::string line;
+    for (const std::string& word : words)
+        line += (line.empty() ? "" : " ") + (word.find(' ') == std::string::npos ? word : '"' + word + '"');
+    return line;
+}
+
+void FailIfTold(const std::string& line, const Call& call)
+{
+    const char* doomed = std::getenv("KV_DOUBLE_FAIL");
+    if (!doomed || !*doomed || !line.starts_with(doomed))
+        return;
+    for (const Call::Word& output : call.All('>'))
+        std::ofstream(output.Text, std::ios::app);
+    std::printf("\r0 min  0.00 sec");
+    throw Refusal("CANNOT ACHIEVE TASK");
+}
+
+/// The operations that the starter program lacks copy their input.
+void RunColumns(const Words& words)
+{
+    try {
+        RunCommand(words);
+    } catch (const Refusal& refusal) {
+        if (!std::string_view(refusal.what()).ends_with("needs CDP.") || words.size() < 4)
+            throw;
+        fs::copy_file(words[1], words[words.size() - 2], fs::copy_options::overwrite_existing);
+    }
+}
+
+void Run(const Words& words, const fs::path& folder)
+{
+    const std::string line = LineOf(words);
+    if (const char* log = std::getenv("KV_DOUBLE_LOG"))
+        std::ofstream(log, std::ios::app) << line + '\n';
+    if (words.front() == "columns") {
+        FailIfTold(line, {});
+        RunColumns(words);
+        return;
+    }
+    const Call call = Understand(words, folder / "Signatures.txt");
+    const std::vector<Input> inputs = CheckInputs(call);
+    FailIfTold(line, call);
+    const bool reports = call.All('>').empty() && call.Remark("names").empty();
+    // What the starter programs can do is really done, so that lengths and samples are true.
+    if (IsStarterCommand(words)) {
+        RunCommand(words);
+        return;
+    }
+    WriteOutputs(call, inputs);
+    std::puts(reports ? ("INFO: report of " + call.Command).c_str() : "\r0 min  0.50 sec\r0 min  1.00 sec");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return MultiCallMain(argc, argv, [&](const Words& words) { Run(words, fs::path(argv[0]).parent_path()); });
+}

@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace kv {
 
@@ -41,7 +42,10 @@ ParamBox::ParamBox(Page& page, PageFrame& frame)
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
+    // From the outside in: a widget that gets a new parent is styled anew, with all that it holds.
+    frame.Add(PagePlace::Params, this, kFirstCallOnRoom);
     auto* content = new QWidget;
+    setWidget(content);
     content->setStyleSheet(ParamPanelStyleSheet());
     content->setLayout(m_grid);
     m_grid->setContentsMargins({});
@@ -49,11 +53,8 @@ ParamBox::ParamBox(Page& page, PageFrame& frame)
     m_noParams->setParent(content);
     m_noParams->setAlignment(Qt::AlignCenter);
     m_noParams->setMargin(fontMetrics().height());
-    for (int param = 1; param <= kMaxParams; ++param) {
-        m_panels << new ParamPanel(page, param);
-        m_panels.last()->setParent(content);
-    }
-    setWidget(content);
+    for (int param = 1; param <= kMaxParams; ++param)
+        m_panels << new ParamPanel(page, param, content);
     AddMenuItems(frame);
 
     connect(&page, &Page::Loaded, this, &ParamBox::ShowDescription);
@@ -61,8 +62,6 @@ ParamBox::ParamBox(Page& page, PageFrame& frame)
     connect(&page, &Page::CurrentParamChanged, this, &ParamBox::ShowCurrentParam);
     connect(&page, &Page::ParamChanged, this, [this](int param) { Panel(param).ShowState(); });
     connect(&page, &Page::FocusRequested, this, [this](int param, ParamFocus focus) { Panel(param).TakeFocus(focus); });
-    ShowDescription();
-    frame.Add(PagePlace::Params, this, kFirstCallOnRoom);
 }
 
 void ParamBox::AddMenuItems(const PageFrame& frame)
@@ -125,6 +124,7 @@ void ParamBox::LayOutPanels()
                                                                : "This process has no description.");
     m_noParams->setVisible(count == 0);
     verticalScrollBar()->setValue(0);
+    QTimer::singleShot(0, this, &ParamBox::ShowCurrentParam);
 }
 
 void ParamBox::ShowCurrentParam()
@@ -139,6 +139,9 @@ bool ParamBox::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == widget() && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize))
         setMaximumHeight(m_grid->hasHeightForWidth() ? m_grid->heightForWidth(width()) : m_grid->sizeHint().height());
+    // Only now do the panels have their places.
+    if (watched == widget() && event->type() == QEvent::Resize)
+        QTimer::singleShot(0, this, &ParamBox::ShowCurrentParam);
     return QScrollArea::eventFilter(watched, event);
 }
 

@@ -111,8 +111,8 @@ QToolButton { padding: 0; }
 )";
 }
 
-ParamPanel::ParamPanel(Page& page, int param)
-    : m_page(page), m_param(param), m_name(new ElidedLabel), m_description(new ElidedLabel),
+ParamPanel::ParamPanel(Page& page, int param, QWidget* parent)
+    : QWidget(parent), m_page(page), m_param(param), m_name(new ElidedLabel), m_description(new ElidedLabel),
       m_low(StyledLabel({}, Look::Muted)), m_high(StyledLabel({}, Look::Muted)),
       m_longHelp(StyledLabel({}, Look::Muted)), m_value(new QLineEdit), m_datafile(new QLineEdit),
       m_slider(new ParamSlider(page, param)), m_on(new QCheckBox("Y/N")), m_takesFile(new QCheckBox),
@@ -140,6 +140,7 @@ void ParamPanel::LayOut()
     m_longHelp->setWordWrap(true);
     m_value->setFixedWidth(fontMetrics().horizontalAdvance("-00000.000"));
     m_value->setAlignment(Qt::AlignRight);
+    SetData(m_value, "value");
 
     // Adopted in the order of the Tab key, which is not that of the rows.
     for (QWidget* control : std::initializer_list<QWidget*>{m_value, m_datafile, m_slider, m_on, m_takesFile})
@@ -157,7 +158,10 @@ void ParamPanel::LayOut()
         return row;
     };
     m_topRow = addRow({{m_name, 1}, {m_on, 0}, {m_takesFile, 0}});
-    m_topRow->addStrut(fontMetrics().height() + 2);
+    // The same height with and without boxes and buttons, so that the sliders of a row line up.
+    m_name->setFixedHeight(fontMetrics().height() + 2);
+    for (QCheckBox* box : {m_on, m_takesFile})
+        box->setFixedHeight(m_name->maximumHeight());
     addRow({{m_slider, 1}, {m_value, 0}, {m_datafile, 1}});
     addRow({{m_low, 0}, {m_description, 1}, {m_high, 0}});
     rows->addWidget(m_longHelp);
@@ -203,8 +207,7 @@ void ParamPanel::ValueEditLeft()
 
 void ParamPanel::AddButton(QAbstractButton* button)
 {
-    const int side = fontMetrics().height() + 2;
-    button->setFixedSize(side, side);
+    button->setFixedSize(m_name->maximumHeight(), m_name->maximumHeight());
     m_topRow->addWidget(button);
     setTabOrder(std::exchange(m_lastInTabOrder, button), button);
 }

@@ -16,7 +16,7 @@ namespace kv {
 /// The controls of one parameter. It keeps no value of its own: it draws the page's state and passes input on.
 class ParamPanel : public QWidget {
 public:
-    ParamPanel(Page& page, int param);
+    ParamPanel(Page& page, int param, QWidget* parent);
 
     /// Gives a feature's small button a place in the panel's top row.
     void AddButton(QAbstractButton* button);

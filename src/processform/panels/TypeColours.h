@@ -1,21 +1,14 @@
 #pragma once
 
-#include "workspace/filetypes/FileColours.h"
+#include "workspace/filetypes/FileType.h"
 
-#include <QColor>
-#include <QWidget>
+#include <QString>
+
+class QWidget;
 
 namespace kv {
 
-/// Gives a control the colours by which the grid shows that type of file.
-inline void ShowTypeColours(QWidget* control, FileType type, const QString& moreStyle = {})
-{
-    const FileColours colours = FileTypeEditColour(type);
-    const QString sheet =
-        QString("#%1 { background: %2; color: %3; %4 }")
-            .arg(control->objectName(), QColor(colours.Background).name(), QColor(colours.Text).name(), moreStyle);
-    if (control->styleSheet() != sheet)
-        control->setStyleSheet(sheet);
-}
+/// Gives a named control the colours of that type of file.
+void ShowTypeColours(QWidget* control, FileType type, const QString& moreStyle = {});
 
 } // namespace kv

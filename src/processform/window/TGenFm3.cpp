@@ -13,8 +13,10 @@
 
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
+#include <chrono>
 #include <utility>
 
 namespace kv {
@@ -42,6 +44,12 @@ TGenFm3::TGenFm3(ProcessForm& form, const Options& options)
     page.Status.Caption.Watch(this, [this](const QString& caption) { setWindowTitle(caption); });
     connect(&form, &ProcessForm::Closing, this, &QDialog::accept);
     form.Operate = [this] { ShowPage(); };
+
+    // Styling several hundred controls would delay the first page, so it is done while the user looks for a sound.
+    QTimer::singleShot(std::chrono::seconds(1), this, [this] {
+        ensurePolished();
+        grab();
+    });
 }
 
 TGenFm3::~TGenFm3()

@@ -2,12 +2,12 @@
 
 #include "platform/files/Paths.h"
 #include "platform/text/Text.h"
+#include "processform/description/NumberSets.h"
 #include "processform/page/DatafileNames.h"
 #include "processform/page/Page.h"
 #include "processform/page/PageSnapshots.h"
 #include "processform/ranges/TimeTexts.h"
 #include "workspace/processes/ProcessNumbers.h"
-#include "workspace/processes/ProcessSet.h"
 #include "workspace/state/CommandRecord.h"
 
 #include <algorithm>
@@ -18,13 +18,10 @@ namespace kv {
 
 namespace {
 
-using ParamSet = ProcessSet;
-using ModeSet = ProcessSet;
-
 struct Params {
     ProcessSet Processes;
     ParamSet Numbers;
-    ModeSet Modes = "1-20";
+    ModeSet Modes = kAnyMode;
 };
 
 /// Words that need no quotes as a rule. Those that are lists stay several arguments.

@@ -1,15 +1,13 @@
 #include "processform/page/DatafileNames.h"
 
 #include "platform/files/Paths.h"
+#include "processform/description/NumberSets.h"
 #include "processform/page/Page.h"
 #include "workspace/processes/ProcessNumbers.h"
-#include "workspace/processes/ProcessSet.h"
 
 namespace kv {
 
 namespace {
-
-using ParamSet = ProcessSet;
 
 struct StyleRule {
     ProcessSet Processes;
@@ -22,8 +20,8 @@ constexpr StyleRule kStyles[] = {
     {"13, 2391", "1, 2", DatafileStyle::Tuning},
     {"460", "1", DatafileStyle::Tuning},
     {"13", "7", DatafileStyle::Text},
-    {"13, 460, 2391", "1-28", DatafileStyle::Breakpoints},
-    {"1202", "1-28", DatafileStyle::Sequence},
+    {"13, 460, 2391", kEveryParam, DatafileStyle::Breakpoints},
+    {"1202", kEveryParam, DatafileStyle::Sequence},
 };
 
 struct WordParams {

@@ -1,7 +1,7 @@
 #include "processform/page/PageFileTypes.h"
 
+#include "processform/description/NumberSets.h"
 #include "workspace/processes/ProcessNumbers.h"
-#include "workspace/processes/ProcessSet.h"
 
 #include <iterator>
 
@@ -10,7 +10,6 @@ namespace kv {
 namespace {
 
 using enum FileType;
-using ModeSet = ProcessSet;
 
 struct ModeTypes {
     ProcessSet Processes;
@@ -22,9 +21,9 @@ constexpr ModeTypes kModeTypes[] = {
     {"174", "1", {Mix, None, None}},
     {"174", "2-20", {Mix, None, Text}},
     {"199", "7", {Sound, Sound, Sound}},
-    {"215, 2152", "1-20", {Sound, None, None}},
-    {"2153", "1-20", {Sound, Sound, Sound}},
-    {"2154-2157", "1-20", {Sound, None, Sound}},
+    {"215, 2152", kAnyMode, {Sound, None, None}},
+    {"2153", kAnyMode, {Sound, Sound, Sound}},
+    {"2154-2157", kAnyMode, {Sound, None, Sound}},
     {"420, 424-426, 428, 429", "1", {Pitch, None, Pitch}},
     {"420, 424-426, 428, 429", "2", {Pitch, None, Transposition}},
     {"422", "1, 3, 5", {Pitch, None, Pitch}},

@@ -1,8 +1,8 @@
 #include "processform/ranges/FitRanges.h"
 
 #include "platform/text/Text.h"
+#include "processform/description/NumberSets.h"
 #include "processform/ranges/TimeTexts.h"
-#include "workspace/processes/ProcessSet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,9 +57,6 @@ struct Fit {
         Param.Low = QString::number(value);
     }
 };
-
-using ParamSet = ProcessSet;
-constexpr ParamSet kEveryParam{"1-28"};
 
 struct Rule {
     ProcessSet Processes;

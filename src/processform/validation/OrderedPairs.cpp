@@ -1,16 +1,13 @@
 #include "processform/validation/OrderedPairs.h"
 
+#include "processform/description/NumberSets.h"
 #include "processform/validation/RuleCheck.h"
-#include "workspace/processes/ProcessSet.h"
 
 #include <vector>
 
 namespace kv {
 
 namespace {
-
-using ModeSet = ProcessSet;
-constexpr ModeSet kAnyMode{"1-20"};
 
 enum class When { Always, BothOn, LowerOn };
 

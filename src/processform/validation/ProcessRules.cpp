@@ -2,11 +2,11 @@
 
 #include "platform/files/TextFile.h"
 #include "platform/text/Text.h"
+#include "processform/description/NumberSets.h"
 #include "processform/ranges/TimeTexts.h"
 #include "processform/validation/OrderedPairs.h"
 #include "processform/validation/RuleCheck.h"
 #include "processform/validation/TimeData.h"
-#include "workspace/processes/ProcessSet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,9 +14,6 @@
 namespace kv {
 
 namespace {
-
-using ModeSet = ProcessSet;
-constexpr ModeSet kAnyMode{"1-20"};
 
 struct Rule {
     ProcessSet Processes;

@@ -30,6 +30,18 @@ QString KeyOfParam(int param)
     return kModifiers[(param - 1) / 10] + QString::number(param % 10);
 }
 
+/// By number, except that the parameter with which the mode begins comes first, where the user starts.
+QList<int> ShownParams(const Page& page)
+{
+    const int first = page.Description().ParamOfItem(page.Description().Mode(page.Mode()).Items.value(0));
+    QList<int> params;
+    for (int param = 1; param <= kMaxParams; ++param) {
+        if (page.Param(param).Shown)
+            params.insert(param == first ? 0 : params.size(), param);
+    }
+    return params;
+}
+
 } // namespace
 
 ParamBox::ParamBox(Page& page, PageFrame& frame)
@@ -95,27 +107,28 @@ void ParamBox::ShowDescription()
 void ParamBox::LayOutPanels()
 {
     // A panel that is hidden with the focus would pass it to the next one, and so select that.
-    QList<ParamPanel*> shown;
     m_page.Quietly([&] {
         for (int param = 1; param <= kMaxParams; ++param) {
             m_items[param - 1]->setEnabled(m_page.Param(param).Shown);
-            if (m_page.Param(param).Shown)
-                shown << &Panel(param);
-            else
+            if (!m_page.Param(param).Shown)
                 Panel(param).hide();
         }
     });
     while (QLayoutItem* item = m_grid->takeAt(0))
         delete item;
 
+    const QList<int> shown = ShownParams(m_page);
     const int count = int(shown.size());
     const int columns = count <= kMostInOneColumn ? 1 : count <= kMostInTwoColumns ? 2 : kMostColumns;
     for (int column = 0; column < kMostColumns; ++column)
         m_grid->setColumnStretch(column, column < columns ? 1 : 0);
+    QWidget* previous = nullptr;
     for (int index = 0; index < count; ++index) {
-        shown[index]->SetRoomy(count <= kMostWithLongHelp);
-        m_grid->addWidget(shown[index], index / columns, index % columns);
-        shown[index]->show();
+        ParamPanel& panel = Panel(shown[index]);
+        panel.SetRoomy(count <= kMostWithLongHelp);
+        m_grid->addWidget(&panel, index / columns, index % columns);
+        panel.show();
+        previous = panel.FollowInTabOrder(previous);
     }
     if (count == 0)
         m_grid->addWidget(m_noParams, 0, 0);

@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <map>
-#include <utility>
 
 namespace kv {
 
@@ -115,8 +114,8 @@ ParamPanel::ParamPanel(Page& page, int param, QWidget* parent)
     : QWidget(parent), m_page(page), m_param(param), m_name(new ElidedLabel), m_description(new ElidedLabel),
       m_low(StyledLabel({}, Look::Muted)), m_high(StyledLabel({}, Look::Muted)),
       m_longHelp(StyledLabel({}, Look::Muted)), m_value(new QLineEdit), m_datafile(new QLineEdit),
-      m_slider(new ParamSlider(page, param)), m_on(new QCheckBox("Y/N")), m_takesFile(new QCheckBox),
-      m_lastInTabOrder(m_takesFile)
+      m_slider(new ParamSlider(page, param)), m_on(new QCheckBox("Y/N")),
+      m_takesFile(new QCheckBox), m_tabOrder{m_value, m_datafile, m_slider, m_on, m_takesFile}
 {
     const std::pair<QWidget*, const char*> names[] = {
         {this, "PPanel"},   {m_name, "PLbl"},     {m_description, "DLbl"}, {m_low, "LoLbl"}, {m_high, "HiLbl"},
@@ -143,7 +142,7 @@ void ParamPanel::LayOut()
     SetData(m_value, "value");
 
     // Adopted in the order of the Tab key, which is not that of the rows.
-    for (QWidget* control : std::initializer_list<QWidget*>{m_value, m_datafile, m_slider, m_on, m_takesFile})
+    for (QWidget* control : m_tabOrder)
         control->setParent(this);
 
     auto* rows = new QVBoxLayout(this);
@@ -209,7 +208,19 @@ void ParamPanel::AddButton(QAbstractButton* button)
 {
     button->setFixedSize(m_name->maximumHeight(), m_name->maximumHeight());
     m_topRow->addWidget(button);
-    setTabOrder(std::exchange(m_lastInTabOrder, button), button);
+    m_tabOrder << button;
+}
+
+QWidget* ParamPanel::FollowInTabOrder(QWidget* previous)
+{
+    for (QWidget* control : m_tabOrder) {
+        if (control->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (previous)
+            setTabOrder(previous, control);
+        previous = control;
+    }
+    return previous;
 }
 
 void ParamPanel::ShowDescription()

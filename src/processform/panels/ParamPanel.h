@@ -2,6 +2,7 @@
 
 #include "processform/page/Page.h"
 
+#include <QList>
 #include <QWidget>
 
 class QAbstractButton;
@@ -25,6 +26,8 @@ public:
     void ShowState();
     /// A page with room to spare prints the long help in the panel.
     void SetRoomy(bool roomy);
+    /// Puts the panel's controls after `previous`, which may be null, and returns the last of them.
+    QWidget* FollowInTabOrder(QWidget* previous);
     void TakeFocus(ParamFocus focus);
 
 protected:
@@ -51,7 +54,7 @@ private:
     QSlider* m_slider;
     QCheckBox* m_on;
     QCheckBox* m_takesFile;
-    QWidget* m_lastInTabOrder;
+    QList<QWidget*> m_tabOrder;
     bool m_takingFocus = false;
 };
 

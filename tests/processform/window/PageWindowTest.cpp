@@ -59,14 +59,14 @@ TEST_F(PageWindow, CanBeWorkedByKeyboardAlone)
 
         QStringList order;
         for (int step = 0; step < 3; ++step) {
-            Press("Tab");
+            Press("Shift+Tab");
             order << Focus();
         }
-        EXPECT_THAT(order, ElementsAre("Scr2", "YNChk2", "ScrEd3"));
-        EXPECT_EQ(Page.CurrentParam(), 3);
+        EXPECT_THAT(order, ElementsAre("TVChk1", "Scr1", "ScrEd1"));
+        EXPECT_EQ(Page.CurrentParam(), 1);
         Press("Backspace, Tab, Ctrl+Alt+F1, Return");
     });
-    EXPECT_EQ(result.FormCommand.Params, "0 5 -w2.5 -x") << "an emptied box becomes 0";
+    EXPECT_EQ(result.FormCommand.Params, "1 0 -w2.5 -x") << "an emptied box becomes 0";
 }
 
 TEST_F(PageWindow, TheSwitchTradesTheValueForAFileName)

@@ -81,7 +81,7 @@ if exist %n%_%o%_p{c}.wav del /q %n%_%o%_p{c}.wav
 
 void AddInputList(CellScript& script, const QString& input)
 {
-    script.Set("list", "%n%_%o%.lst");
+    script.Set("list", "%n%_%o%list.txt");
     script.Add(">{list} echo " + input);
     script.Add("for %%F in ({I2}) do >>{list} echo %%~F");
 }

@@ -225,6 +225,8 @@ void Sound(CellScript& script)
 
 void MonoSound(CellScript& script)
 {
+    if (script.Runs("newtex newtex 2") && script.FurtherInputs().isEmpty()) // it would wait for a key for ever
+        script.Refuse("This mode needs at least two sounds.\nPlease choose a Second Infile before proceeding.");
     AddChannelByChannel(script, 1);
 }
 

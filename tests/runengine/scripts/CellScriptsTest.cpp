@@ -1,0 +1,280 @@
+#include "platform/files/FileOperations.h"
+#include "platform/files/Paths.h"
+#include "platform/files/TextFile.h"
+#include "tests/support/scripts/ScriptTest.h"
+
+// What the table of every kind cannot show: the kinds with set-ups of their own, and the awkward inputs.
+namespace kv::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class CellScriptsTest : public ScriptTest {
+protected:
+    static ScriptRequest Reverse(int channels) { return RequestFor(2011, "modify radical 1", "", channels); }
+};
+
+class ByChannelsTest : public CellScriptsTest, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        CellScriptsTest::SetUp();
+        MakeSound("~A_0.wav", Channels);
+        m_input = Files()["~A_0.wav"];
+    }
+    void TearDown() override { EXPECT_TRUE(Files()["~A_0.wav"] == m_input) << "the input was changed"; }
+
+    const int Channels = GetParam();
+
+private:
+    QByteArray m_input;
+};
+
+INSTANTIATE_TEST_SUITE_P(Channels, ByChannelsTest, testing::Values(1, 2, 4), testing::PrintToStringParamName());
+
+TEST_P(ByChannelsTest, SelectionMayTouchBothEndsAndBeRoundedUp)
+{
+    const std::pair<const char*, const char*> spans[] = {{"0", "0.5"}, {"0.5", "1.001"}, {"", ""}};
+    for (const auto& [start, end] : spans) {
+        for (ScriptRequest request : {Reverse(Channels), RequestFor(2123, "sfedit insil 1", "", Channels)}) {
+            request.SetSelection(start, end, "1.000000");
+            Run(request);
+            EXPECT_NEAR(LengthOf("~A_1.wav"), 1, 0.03) << request.Request.ProgId << " from " << start << " to " << end;
+            EXPECT_THAT(Files().keys(), ElementsAre("~A_0.wav", "~A_1.wav"));
+        }
+    }
+}
+
+TEST_P(ByChannelsTest, TheRestOfASelectionGetsTheChannelsOfTheResult)
+{
+    for (const int outputs : {2, 4, 8}) {
+        ScriptRequest request =
+            RequestFor(1983, "mchanrev mchanrev", "0.5 1 1 24 " + QString::number(outputs) + " 1 2", Channels);
+        request.SetSelection("0.5", "1", "1.000000");
+        Run(request);
+        EXPECT_EQ(ChannelsOf("~A_1.wav"), outputs);
+        EXPECT_THAT(Files().keys(), ElementsAre("~A_0.wav", "~A_1.wav"));
+    }
+}
+
+TEST_P(ByChannelsTest, DataOfTheWholeSoundAndOfItsSelectionStayApart)
+{
+    ScriptRequest request = RequestFor(4271, "repitch pchshift", "3", Channels);
+    Run(request);
+    QMap<QString, QByteArray> input = Files();
+    input.removeIf([](const auto& file) { return !file.key().startsWith("~A_0"); });
+
+    request.SetSelection("0.25", "0.5", "1.000000");
+    Run(request);
+
+    EXPECT_NEAR(LengthOf("~A_1.wav"), 1, 0.1);
+    const QMap<QString, QByteArray> after = Files();
+    for (const QString& name : after.keys()) {
+        if (name.startsWith("~A_0"))
+            EXPECT_TRUE(input.take(name) == after[name]) << name.toStdString();
+        else
+            EXPECT_FALSE(name.endsWith(".frq")) << "the pitch of the cut is not that of the output";
+    }
+    EXPECT_THAT(input.keys(), IsEmpty());
+}
+
+TEST_P(ByChannelsTest, AnAnalysisCellIsResynthesisedForSoundProcesses)
+{
+    Run(RequestFor(202, "pvoc anal 1", "", Channels));
+    for (ScriptRequest request : {Reverse(Channels), RequestFor(109, "distort reverse", "2", Channels),
+                                  RequestFor(203, "pvoc synth", "", Channels)}) {
+        EraseFile(Temp("~A_1.wav"));
+        request.Request.CellName = "A_1";
+        Run(request);
+        EXPECT_EQ(ChannelsOf("~A_2.wav"), Channels);
+    }
+}
+
+TEST_P(ByChannelsTest, EachChannelGetsItsOwnParameterSet)
+{
+    ScriptRequest request = RequestFor(197, "modify speed 1", "1", Channels);
+    request.ChannelSetCount = request.Request.CommandCount = 2;
+    request.ExtraRequests[0] = {.Program = "modify speed 1", .Params = "0.5"};
+    Run(request);
+    EXPECT_EQ(ChannelsOf("~A_1.wav"), Channels);
+    EXPECT_THAT(LinesOf(Temp("~A_1.bat")), testing::IsSupersetOf({Holds("%n%_%o%_c1.wav 1"), Holds("_c%%K.wav 0.5")}));
+}
+
+TEST_P(ByChannelsTest, ProgramsForMonoGetOneChannelOfAWideSecondInput)
+{
+    MakeSound("~B_0.wav", 2);
+    RunLines({"call getfrq.bat 2 ~B 0"});
+    ScriptRequest panMix = RequestFor(6010, "modify space 1", "-1", Channels);
+    panMix.ExtraRequests[0] = {.Program = "modify space 1", .Params = "1"};
+    const std::pair<ScriptRequest, const char*> runs[] = {
+        {panMix, "~B_0_c1.wav"},
+        {RequestFor(117, "distort interact 1", "", Channels), "~B_0.wav"},
+        {RequestFor(265, "psow impose", "1 50 -60", Channels), "~B_0.wav"},
+        {RequestFor(267, "psow replace", "1", Channels), "~B_0_c1.frq"},
+        {RequestFor(2212, "tangent twofiles 1", "4 8 100 0.8 0.5", Channels), "~B_0.wav"},
+        {RequestFor(2215, "panorama panorama 1", "8 360 90 0 0", Channels), "~B_0.wav"},
+    };
+    for (auto [request, second] : runs) {
+        SCOPED_TRACE(request.Request.ProgId);
+        EraseFile(Temp("~B_0_c1.wav"));
+        request.Request.Infile2 = second;
+        Run(request);
+        EXPECT_THAT(Files().keys().filter("~A_0"), ElementsAre("~A_0.wav"));
+    }
+}
+
+TEST_P(ByChannelsTest, AMixfileForTheUserNamesASoundThatStays)
+{
+    ScriptRequest request = RequestFor(1843, "tangent onefile 1", "4 8 100 0.8", Channels);
+    request.Request.OutFile = Home + "path.mix";
+    const QString mixfile = Run(request).OutFile;
+    EXPECT_EQ(mixfile, Home + "path.mmx");
+
+    ASSERT_TRUE(CopyFilePlain(mixfile, Temp("~A_1.mmx")));
+    Run(RequestFor(1791, "newmix multichan", "", Channels));
+}
+
+TEST_P(ByChannelsTest, APatchInACellRunsTwiceAndKeepsItsOtherSources)
+{
+    MakeSound("~B_0.wav", Channels);
+    ScriptRequest blur = RequestFor(31, "blur blur", "10", Channels);
+    blur.SetSelection("0.25", "0.75", "1.000000");
+    Run(blur);
+    ScriptRequest sum = RequestFor(1692, "submix merge", "", Channels);
+    sum.Request.CellName = "A_1";
+    sum.Request.Infile2 = "~B_0.wav";
+    Run(sum);
+
+    const QString name = "my patch & 50%";
+    ASSERT_TRUE(EnsureFolder(Temp(name)));
+    for (const QString file : {"~A_1.bat", "~A_2.bat", "~B_0.wav", "~A_2.wav"})
+        ASSERT_TRUE(CopyFilePlain(Temp(file), Temp(name + "/" + file)));
+    ASSERT_TRUE(Engine.Writer.WritePatchBat(Temp(name + "/" + name + ".bat"), name));
+
+    MakeSound("~C_4.wav", Channels);
+    ScriptRequest cell = RequestFor(7000, "", name, Channels);
+    cell.Request.CellName = "C_4";
+    cell.SubPatchName = name;
+    Run(cell);
+    EXPECT_EQ(Run(cell).OutFile, Temp("~C_5.wav"));
+    EXPECT_THAT(FileNamesIn(Temp(name)), testing::UnorderedElementsAre("~A_1.bat", "~A_2.bat", "~B_0.wav", name + ".bat"));
+}
+
+TEST_P(ByChannelsTest, UserBatchesAndCsoundScriptsFindTheirInputs)
+{
+    ASSERT_TRUE(WriteLines(Temp("~A_1.bat"), {"copysfx %inf% %outf%"}));
+    Run(RequestFor(3000, "", "", Channels));
+
+    // A batch in the current folder stands in for Csound.
+    ASSERT_TRUE(EnsureFolder(Temp("~A_1")));
+    ASSERT_TRUE(WriteLines(Temp("~A_1/csound.bat"), {"copy \"my input.wav\" csout.wav"}));
+    ASSERT_TRUE(WriteLines(Temp("csound.bat"), {"copy ~A_0.wav test.wav"}));
+    for (const int process : {3510, 3550, 3500}) {
+        ScriptRequest request = RequestFor(process, "Csound", "", Channels);
+        request.Request.CellName = process == 3500 ? "B_0" : "A_0";
+        request.CsoundInput = "my input.wav";
+        EXPECT_EQ(ChannelsOf(FileNameOnly(Run(request).OutFile)), Channels) << process;
+    }
+    EXPECT_THAT(Files().keys(), ElementsAre("~A_0.wav", "~A_1.wav", "~B_0.wav"));
+}
+
+TEST_F(CellScriptsTest, MakesASourceAndMixesAMixfile)
+{
+    ScriptRequest tone = RequestFor(237, "synth wave 1", "44100 2 1 440", 0);
+    tone.Request.CellName = "A_3";
+    EXPECT_EQ(Run(tone).OutFile, Temp("~A_0.wav"));
+
+    ASSERT_TRUE(WriteLines(Temp("~A_1.mix"), {"~A_0.wav 0 2 1"}));
+    Run(RequestFor(179, "submix mix", "", 2));
+    EXPECT_THAT(Files().keys(), ElementsAre("~A_0.wav", "~A_1.mix", "~A_1.wav"));
+}
+
+TEST_F(CellScriptsTest, PlaysTheFirstChannelOfAWideAnalysis)
+{
+    ASSERT_TRUE(Engine.Writer.BuildCellScript(RequestFor(314, "pvplay", "0 1", 2)));
+    EXPECT_THAT(LinesOf(Temp("~play.bat")), Contains("pvplay  \"%2_%3_c1.ana\" 0 1"));
+    EXPECT_TRUE(Engine.Writer.PatchMemo.IsEmpty());
+}
+
+TEST_F(CellScriptsTest, AMonoSoundIsWidenedForAStereoSecondInput)
+{
+    MakeSound("~A_0.wav", 1);
+    MakeSound("~B_0.wav", 2);
+    ScriptRequest request = RequestFor(1691, "submix balance", "", 1);
+    request.Request.Infile2 = "~B_0.wav";
+    Run(request);
+    EXPECT_EQ(ChannelsOf("~A_1.wav"), 2);
+    EXPECT_EQ(ChannelsOf("~A_0.wav"), 1);
+}
+
+TEST_F(CellScriptsTest, RepeatsChannels)
+{
+    MakeSound("~A_0.wav", 2);
+    for (const int channels : {2, 8}) {
+        Run(RequestFor(323, "interlx", QString::number(channels), 2));
+        EXPECT_EQ(ChannelsOf("~A_1.wav"), channels);
+    }
+}
+
+TEST_F(CellScriptsTest, AFurtherOutputWaitsWhileItsCellIsOccupied)
+{
+    MakeSound("~A_0.wav", 4);
+    MakeSound("~A_0_c1.wav", 1); // left from being a second input
+    ASSERT_TRUE(WriteBytes(Temp("~C_1.wav"), "mine"));
+    Run(RequestFor(215, "housekeep chans 2", "", 4));
+    EXPECT_THAT(Files().keys(), ElementsAre("~A_0.wav", "~A_1.wav", WaitingOutputName("A_1", "C", ".wav"), "~B_1.wav",
+                                            "~C_1.wav", "~D_1.wav"));
+    EXPECT_EQ(Files()["~C_1.wav"], "mine");
+}
+
+TEST_F(CellScriptsTest, OutputsFromTheTenthOnReachTheirRows)
+{
+    MakeSound("~A_0.wav", 1);
+    MakeSound("~B_0.wav", 1);
+    ScriptRequest request = RequestFor(172, "submix inbetween 1", "11", 1);
+    request.Request.Infile2 = "~B_0.wav";
+    Run(request);
+    EXPECT_TRUE(FileExists(Temp("~K_1.wav")));
+}
+
+TEST_F(CellScriptsTest, NeverTouchesTheUsersFiles)
+{
+    MakeSound("~A_0.wav", 1);
+    const QString folder = Scratch.Folder("my & 50%K files");
+    const QStringList mine{"take.txt", "take.wav", "take_G.wav", "take_old.wav", "paninv.brk", "pan.brk"};
+    for (const QString& name : mine)
+        ASSERT_TRUE(WriteLines(folder + name, {"0 1", "1 -1"}));
+
+    ScriptRequest print = RequestFor(235, "sndinfo prntsnd", "0 0.1", 1);
+    print.Request.OutFile = folder + "take.txt";
+    EXPECT_EQ(Run(print).OutFile, folder + "take_1.txt");
+
+    ScriptRequest mirror = RequestFor(1961, "modify space 3", "", 1);
+    mirror.Request.SpareFile = folder + "pan.brk";
+    EXPECT_EQ(Run(mirror).OutFile, folder + "paninv_1.brk");
+
+    for (ScriptRequest pieces : {RequestFor(218, "housekeep gate 1", "-z100", 1), RequestFor(2132, "sfedit randcuts", "0.3 1", 1),
+                                 RequestFor(471, "speculate speculate", "400 500", 1)}) {
+        pieces.RecordInPatch = false;
+        pieces.Request.OutFile = folder + "take";
+        const QString base = Run(pieces).OutFile;
+        EXPECT_TRUE(FileExists(base + (pieces.Request.ProgId == 471 ? "_0.ana" : "_0.wav"))) << pieces.Request.ProgId;
+    }
+    for (const QString& name : mine)
+        EXPECT_THAT(LinesOf(folder + name), ElementsAre("0 1", "1 -1")) << name.toStdString();
+    EXPECT_TRUE(Engine.Writer.PatchMemo.IsEmpty());
+}
+
+TEST_F(CellScriptsTest, ALinkedCellWritesItsOwnFilesOnly)
+{
+    MakeSound("~A_0.wav", 1);
+    ScriptRequest request = Reverse(1);
+    request.OutputCell = "C_7";
+    EXPECT_EQ(Run(request).ScriptName, "C_7.bat");
+    EXPECT_THAT(Files().keys(), ElementsAre("~A_0.wav", "~C_7.wav"));
+}
+
+} // namespace
+} // namespace kv::test

@@ -38,7 +38,7 @@ CellScript::CellScript(const ScriptRequest& request, const WorkspaceState& state
     m_values = {
         {"I2", EscapeWords(Command().Infile2)},
         {"ie", FileTypeExtension(request.InFileKind, process)},
-        {"oe", FileTypeExtension(request.OutFileKind, process)},
+        {"oe", process == process::PitchTrace ? ".pch" : FileTypeExtension(request.OutFileKind, process)},
         {"c", ""},
         {"c1", ""},
     };

@@ -48,15 +48,17 @@ void AddMixOfChannels(CellScript& script)
     }
 }
 
-// A mixfile names its sounds, so the mono version that it names has to stay.
+// A mixfile names its sounds, so the mono version that it names has to stay for as long as it does.
 void AddMixOfMonoVersion(CellScript& script)
 {
+    const QString mono = script.Is(kWriteMixfile) ? "%2_%3mono.wav" : "%n%_%o%mono.wav";
+    script.Set("mixed", mono);
     script.Derive(".wav");
     script.Add(R"(
-if exist %2_%3mono.wav del /q %2_%3mono.wav
-housekeep chans 4 %2_%3.wav %2_%3mono.wav
+if exist {mixed} del /q {mixed}
+housekeep chans 4 %2_%3.wav {mixed}
 )");
-    AddMixCommand(script, "%2_%3mono.wav");
+    AddMixCommand(script, mono);
 }
 
 /// The parameters are the position, its prescale flag, and the seconds of silence to put in front.
@@ -115,8 +117,8 @@ void MultichannelMix(CellScript& script)
         } else {
             AddMixOfMonoVersion(script);
         }
-        script.AddIf(mixDown, "newmix multichan %n%_%o%.mmx %n%_%o%.wav");
-        script.AddIf(mixDown && script.InMultiSection(), "del /q %2_%3_c*.wav %2_%3mono.wav 2>nul");
+        script.AddIf(mixDown, "newmix multichan {OUT} %n%_%o%.wav\ndel /q {OUT}");
+        script.AddIf(mixDown && script.InMultiSection(), "del /q %2_%3_c*.wav %n%_%o%mono.wav 2>nul");
     });
 }
 

@@ -3,6 +3,8 @@
 #include "platform/files/TextFile.h"
 #include "tests/support/scripts/ScriptTest.h"
 
+#include <QFile>
+
 // What the table of every kind cannot show: the kinds with set-ups of their own, and the awkward inputs.
 namespace kv::test {
 namespace {
@@ -80,6 +82,20 @@ TEST_P(ByChannelsTest, DataOfTheWholeSoundAndOfItsSelectionStayApart)
     EXPECT_THAT(input.keys(), IsEmpty());
 }
 
+TEST_P(ByChannelsTest, AFailedProcessGivesTheInputBackAndLetsTheNextRunSucceed)
+{
+    ScriptRequest request = RequestFor(1963, "modify space 4", "0.5", Channels);
+    request.SetSelection("0.25", "0.5", "1.000000");
+    request.BalanceOption = true;
+    FailCommands("modify space");
+    ASSERT_TRUE(Engine.Writer.BuildCellScript(request));
+    EXPECT_TRUE(Engine.Runner.RunHidden(Temp(), kRunScript).ErrorSeen);
+    EXPECT_EQ(LengthOf("~A_1.wav"), 0);
+
+    FailCommands("");
+    Run(request);
+}
+
 TEST_P(ByChannelsTest, AnAnalysisCellIsResynthesisedForSoundProcesses)
 {
     Run(RequestFor(202, "pvoc anal 1", "", Channels));
@@ -98,8 +114,12 @@ TEST_P(ByChannelsTest, EachChannelGetsItsOwnParameterSet)
     request.ChannelSetCount = request.Request.CommandCount = 2;
     request.ExtraRequests[0] = {.Program = "modify speed 1", .Params = "0.5"};
     Run(request);
+
+    QStringList speeds;
+    for (const QString& command : TakeCommands().filter("modify speed"))
+        speeds << command.section(' ', -1);
+    EXPECT_EQ(speeds, QStringList({"1", "0.5", "0.5", "0.5"}).first(Channels));
     EXPECT_EQ(ChannelsOf("~A_1.wav"), Channels);
-    EXPECT_THAT(LinesOf(Temp("~A_1.bat")), testing::IsSupersetOf({Holds("%n%_%o%_c1.wav 1"), Holds("_c%%K.wav 0.5")}));
 }
 
 TEST_P(ByChannelsTest, ProgramsForMonoGetOneChannelOfAWideSecondInput)
@@ -159,7 +179,8 @@ TEST_P(ByChannelsTest, APatchInACellRunsTwiceAndKeepsItsOtherSources)
     cell.SubPatchName = name;
     Run(cell);
     EXPECT_EQ(Run(cell).OutFile, Temp("~C_5.wav"));
-    EXPECT_THAT(FileNamesIn(Temp(name)), testing::UnorderedElementsAre("~A_1.bat", "~A_2.bat", "~B_0.wav", name + ".bat"));
+    EXPECT_THAT(FileNamesIn(Temp(name)),
+                testing::UnorderedElementsAre("~A_1.bat", "~A_2.bat", "~B_0.wav", name + ".bat"));
 }
 
 TEST_P(ByChannelsTest, UserBatchesAndCsoundScriptsFindTheirInputs)
@@ -167,17 +188,21 @@ TEST_P(ByChannelsTest, UserBatchesAndCsoundScriptsFindTheirInputs)
     ASSERT_TRUE(WriteLines(Temp("~A_1.bat"), {"copysfx %inf% %outf%"}));
     Run(RequestFor(3000, "", "", Channels));
 
-    // A batch in the current folder stands in for Csound.
+    // A script in the current folder stands in for Csound.
+    const auto putCsound = [&](const QString& name, const QString& line) {
+        ASSERT_TRUE(WriteLines(Temp(name), {"#!/bin/sh", line}));
+        ASSERT_TRUE(QFile::setPermissions(Temp(name), QFile::ReadOwner | QFile::ExeOwner));
+    };
     ASSERT_TRUE(EnsureFolder(Temp("~A_1")));
-    ASSERT_TRUE(WriteLines(Temp("~A_1/csound.bat"), {"copy \"my input.wav\" csout.wav"}));
-    ASSERT_TRUE(WriteLines(Temp("csound.bat"), {"copy ~A_0.wav test.wav"}));
+    putCsound("~A_1/csound", "cp 'my input.wav' csout.wav");
+    putCsound("csound", "cp ./~A_0.wav test.wav");
     for (const int process : {3510, 3550, 3500}) {
         ScriptRequest request = RequestFor(process, "Csound", "", Channels);
         request.Request.CellName = process == 3500 ? "B_0" : "A_0";
         request.CsoundInput = "my input.wav";
         EXPECT_EQ(ChannelsOf(FileNameOnly(Run(request).OutFile)), Channels) << process;
     }
-    EXPECT_THAT(Files().keys(), ElementsAre("~A_0.wav", "~A_1.wav", "~B_0.wav"));
+    EXPECT_THAT(Files().keys(), ElementsAre("csound", "~A_0.wav", "~A_1.wav", "~B_0.wav"));
 }
 
 TEST_F(CellScriptsTest, MakesASourceAndMixesAMixfile)
@@ -255,8 +280,9 @@ TEST_F(CellScriptsTest, NeverTouchesTheUsersFiles)
     mirror.Request.SpareFile = folder + "pan.brk";
     EXPECT_EQ(Run(mirror).OutFile, folder + "paninv_1.brk");
 
-    for (ScriptRequest pieces : {RequestFor(218, "housekeep gate 1", "-z100", 1), RequestFor(2132, "sfedit randcuts", "0.3 1", 1),
-                                 RequestFor(471, "speculate speculate", "400 500", 1)}) {
+    for (ScriptRequest pieces :
+         {RequestFor(218, "housekeep gate 1", "-z100", 1), RequestFor(2132, "sfedit randcuts", "0.3 1", 1),
+          RequestFor(471, "speculate speculate", "400 500", 1)}) {
         pieces.RecordInPatch = false;
         pieces.Request.OutFile = folder + "take";
         const QString base = Run(pieces).OutFile;

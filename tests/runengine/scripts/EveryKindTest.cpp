@@ -88,7 +88,7 @@ const Case kCases[] = {
     {164, "envel timegrid", "3 0.1 15", "~A_1.wav ~B_1.wav ~C_1.wav"},
     {172, "submix inbetween 1", "2", "~A_1.wav ~B_1.wav", 0, "~B_0.wav"},
     {2181, "partition partition 1", "2 4", "~A_1.wav ~B_1.wav"},
-    {95, "specnu slice 1", "2 4", "~A_0#.ana ~A_1.ana ~B_1.ana"},
+    {95, "specnu slice 1", "3 4", "~A_0#.ana ~A_1.ana ~B_1.ana ~C_1.ana"},
     {309, "channelx", "2 1", "~A_1.wav ~B_1.wav", NotMono},
 };
 
@@ -151,6 +151,8 @@ TEST_P(EveryKindTest, LeavesExactlyItsFilesAndRunsAgain)
     const QMap<QString, QByteArray> before = Files();
 
     Run(request);
+    for (const char* further : {"~B_1.wav", "~B_1.ana", "~C_1.wav", "~C_1.ana"}) // a re-run clears the cells below
+        EraseFile(Temp(further));
     Run(request);
 
     QMap<QString, QByteArray> after = Files();

@@ -1,0 +1,215 @@
+#include "runengine/finish/RunFinisher.h"
+
+#include "platform/files/FileOperations.h"
+#include "platform/files/Paths.h"
+#include "runengine/command/CellCommand.h"
+#include "workspace/grid/ChannelFiles.h"
+#include "workspace/processes/ProcessNumbers.h"
+#include "workspace/processes/ProcessSet.h"
+#include "workspace/processes/ShortNames.h"
+
+namespace kv {
+
+namespace {
+
+constexpr auto kFinishedStatus = "* * * *  P R O C E S S I N G   F I N I S H E D  * * * *";
+constexpr ProcessSet kShowsSpareText{"59, 80-82, 84-86, 146, 2251, 2302-2303"};
+
+QString NotFoundText(const QString& path)
+{
+    return "Expected output file \n" + path + "\nwas not found.";
+}
+
+} // namespace
+
+bool RunFinisher::FinishRun(const ProcessRun& run, const RunReport& report)
+{
+    WorkspaceState& state = m_use.State;
+    const int process = run.Process();
+    QString output = run.Written.OutFile.trimmed();
+    if (!output.isEmpty() && FolderOf(output).isEmpty())
+        output.prepend(state.Folders.TempDir);
+
+    if (!report.Finished) {
+        if (!output.isEmpty() && !FileExists(output))
+            m_use.User.Warn(NotFoundText(output), kMainPlace);
+        return false;
+    }
+
+    state.Status.State = kFinishedStatus;
+    state.Process.ProcessNo = process;
+    state.Process.ProcessMode = run.Mode();
+    if (report.ErrorSeen)
+        ShowRunError();
+    if (process == process::Record) {
+        output = m_use.Utilities.RecordedFileToSource(output);
+        if (output.isEmpty())
+            return false;
+    }
+
+    const bool done = Deliver(run, output, report.ErrorSeen);
+    state.Status.Caption = kCaptionBase;
+    if (!done)
+        return false;
+
+    m_use.Scope.ForceWholeFile(process);
+    MakeSoundOfAnalysis();
+    if (kShowsSpareText.Contains(process))
+        m_use.Report.ShowSpareFile();
+    if (WritesViewerFile(process))
+        emit ViewerRequested(output);
+    else if (!state.Process.RunInPlace && state.Options.Autoplay() && FileExists(output))
+        emit state.Player.Play();
+    return true;
+}
+
+bool RunFinisher::Deliver(const ProcessRun& run, const QString& output, bool errorSeen)
+{
+    switch (run.Output) {
+    case OutputKind::None:
+        ShowInformation();
+        return !errorSeen;
+    case OutputKind::OffGrid:
+        return KeepOffGrid(output);
+    case OutputKind::SeveralOffGrid:
+        if (!errorSeen && !FileNamesIn(FolderOf(output), {NameWithoutExt(output) + '*'}).isEmpty())
+            return true;
+        ShowRunError();
+        WarnOfMissingOutput(output);
+        return false;
+    case OutputKind::NextCell:
+    case OutputKind::SeveralOnGrid:
+        break;
+    }
+    return PlaceInCell(run, output);
+}
+
+void RunFinisher::ShowInformation()
+{
+    UndoSegmentCut();
+    if (m_use.Report.LoadReport()) {
+        m_use.Report.ShowReportWindow();
+        m_use.State.Status.State = "* * * * *  I N F O R M A T I O N  * * * * *";
+    }
+}
+
+bool RunFinisher::KeepOffGrid(const QString& output)
+{
+    UndoSegmentCut();
+    if (FileSize(output) == 0) {
+        ShowRunError();
+        WarnOfMissingOutput(output);
+        return false;
+    }
+    OutputToSpareFile(output);
+    return true;
+}
+
+void RunFinisher::OutputToSpareFile(const QString& path)
+{
+    if (!FileExists(path))
+        return;
+    PanelState& panels = m_use.State.Panels;
+    panels.SpareFile = path;
+    panels.UseSpareFile = true;
+    panels.Showing = SidePanel::Spare;
+    m_use.Report.ShowTextFile(path);
+    m_use.State.Speech.SpeakText("Output sent to SPARE FILE.");
+    m_use.State.Status.State = "Output has been sent to SPARE FILE slot.";
+}
+
+bool RunFinisher::PlaceInCell(const ProcessRun& run, const QString& output)
+{
+    if (!CheckOutputFile(output, run.Process())) {
+        WarnOfMissingOutput(output);
+        if (!m_use.State.Process.RunInPlace)
+            m_use.PatchMemo.RemovePatchScriptLines(CellName(run.OutputCell));
+        return false;
+    }
+
+    m_use.Recorder.RecordRun(run);
+    if (run.Output == OutputKind::SeveralOnGrid) {
+        const bool numbered = run.Process() == process::ExtractChannels;
+        m_use.Further.PlaceMultipleOutputs(run.Process(), m_use.Grid.Current(),
+                                           numbered ? run.Written.Tokens : QStringList());
+    }
+    if (!run.Form.Markers.isEmpty())
+        m_use.Markers.Assign(run.Form.Markers);
+    m_use.State.Patch.UndoName = ProcessShortName(m_use.State.Folders.BatDir, run.Process());
+    m_use.State.Status.State = kFinishedStatus;
+    m_use.Display.ShowCellStatus(CellStatus::Current);
+    return true;
+}
+
+bool RunFinisher::FinishEnvelopeEdit(const ProcessRun& run)
+{
+    if (!CheckOutputFile(run.Written.OutFile, process::EditEnvelope))
+        return false;
+    m_use.Recorder.StoreCommandInCell(run);
+    m_use.State.Status.State = kFinishedStatus;
+    return true;
+}
+
+bool RunFinisher::CheckOutputFile(const QString& path, int process)
+{
+    if (IsUsable(path))
+        return m_use.Loader.LoadFile(LoadKind::CellOutput, path);
+
+    // What a failed program leaves behind would be taken for a result by the next run.
+    if (IsSameFile(FolderOf(path), m_use.State.Folders.TempDir) && FileNameOnly(path).startsWith('~'))
+        EraseFile(path);
+    m_use.User.Warn(NotFoundText(path), kMainPlace);
+    if (process != process::EditEnvelope)
+        ShowRunError();
+    return false;
+}
+
+bool RunFinisher::IsUsable(const QString& path)
+{
+    if (FileSize(path) == 0)
+        return false;
+    if (!IsBinaryType(FileTypeOf(path)))
+        return true;
+    const FileInfoAnswer answer = m_use.Query.Query(path);
+    return answer.Info ? answer.Info->SampleCount > 0 || answer.Info->Seconds() > 0 : !answer.Refused;
+}
+
+void RunFinisher::ShowRunError()
+{
+    if (m_use.Report.LoadReport())
+        m_use.Report.ShowReportWindow();
+}
+
+void RunFinisher::WarnOfMissingOutput(const QString& path)
+{
+    m_use.State.Status.State = "WARNING: Output file " + path + " not found.";
+}
+
+/// A cell that was cut only to be reported on is not left on the grid.
+void RunFinisher::UndoSegmentCut()
+{
+    if (m_use.State.Patch.UseSelection() && m_use.Grid.Text(m_use.Grid.Current()) == "Segcut")
+        m_use.Undo.UndoLastProcess();
+}
+
+void RunFinisher::MakeSoundOfAnalysis()
+{
+    const CellPos cell = m_use.Grid.Current();
+    const QString file = m_use.Grid.Cell(cell).OutFile;
+    if (m_use.State.Options.AutoFFT() && FileTypeOf(file) == FileType::Analysis
+        && !FileExists(PathWithoutChannel(file) + ".wav"))
+        m_use.Convert.SynthesizeAnalysis(cell);
+}
+
+void RunFinisher::EndRequest()
+{
+    ProcessState& process = m_use.State.Process;
+    ClearCommandRecord(process);
+    process.Input2Length.clear();
+    process.OutputsToGrid = true;
+    process.SelectionToEnd = false;
+    EraseFile(m_use.State.Folders.TempDir + kInputsListName);
+    m_use.State.Status.Caption = kCaptionBase;
+}
+
+} // namespace kv

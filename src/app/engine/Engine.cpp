@@ -1,5 +1,6 @@
 #include "app/engine/Engine.h"
 
+#include "workspace/processes/ProcessNumbers.h"
 #include "workspace/settings/OutsideFolders.h"
 #include "workspace/settings/StartupSettings.h"
 
@@ -10,6 +11,7 @@ Engine::Engine(Dialogs& dialogs, const kv::Installation& installation, AudioOutp
 {
     Connect();
     ConnectGrid();
+    ConnectRuns();
 }
 
 void Engine::Connect()
@@ -29,6 +31,20 @@ void Engine::ConnectGrid()
     // These two ticks exclude each other.
     State.Patch.WholePatch.OnChange(this, [this](bool on) { State.Patch.SingleRow = State.Patch.SingleRow() && !on; });
     State.Patch.SingleRow.OnChange(this, [this](bool on) { State.Patch.WholePatch = State.Patch.WholePatch() && !on; });
+}
+
+void Engine::ConnectRuns()
+{
+    connect(&Navigator, &GridNavigator::SecondaryInputPicked, this,
+            [this](CellPos cell) { Picker.PickInputFromCell(cell); });
+    connect(&Opener, &FileOpener::SecondaryInputChosen, this,
+            [this](const QString& file) { Picker.TakeOpenedFile(file); });
+    connect(&Opener, &FileOpener::ParamFileDropped, this,
+            [this](const QString& file) { ParamRun.LoadParamFileAndRun(file); });
+    connect(&Reset, &PageReset::InputsCancelled, &Inputs, &SecondaryInputs::CancelInputs);
+    connect(&Inputs, &SecondaryInputs::RunRequested, &Dispatch, &Dispatcher::RunProcess);
+    connect(&Paste, &SegmentPaste::PasteProcessRequested, this, [this] { Dispatch.RunProcess(process::PasteSegment); });
+    connect(&Undo, &Undoer::SegmentCutUndone, &Paste, &SegmentPaste::CancelCutPaste);
 }
 
 bool Engine::StartUp(const QString& programFolder)

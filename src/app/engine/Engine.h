@@ -6,13 +6,16 @@
 #include "platform/files/Installation.h"
 #include "processform/session/ProcessForm.h"
 #include "runengine/conversions/Conversions.h"
+#include "runengine/params/PresetFileCommands.h"
 #include "runengine/runner/ScriptRunner.h"
 #include "runengine/scripts/TScriptFm.h"
 #include "workspace/clearing/CellShifter.h"
 #include "workspace/clearing/PageReset.h"
+#include "workspace/dispatch/ParamFileRun.h"
 #include "workspace/files/FileOpener.h"
 #include "workspace/grid/GridModel.h"
 #include "workspace/help/HelpDocuments.h"
+#include "workspace/inputs/InputPicker.h"
 #include "workspace/markers/MarkerCommands.h"
 #include "workspace/paste/SegmentPaste.h"
 #include "workspace/player/CellPlayer.h"
@@ -71,9 +74,32 @@ public:
     kv::SpectralPlayer SpectralPlayer{State, User, Writer, Runner};
     SegmentPaste Paste{State, Grid, Writer, Runner};
 
+    // The way of a run, from its end back to its request.
+    RunHosts Hosts{.Form = &Form};
+    CellParamFiles ParamFiles{State, User, Snapshots};
+    PresetFileCommands PresetFiles{State, User, Report};
+    SelectionScope Scope{State, Grid, Player};
+    CellRecorder Recorder{State, Grid, ParamFiles, History};
+    FurtherOutputs Further{{State, User, Grid, InfoFm, Eraser, Clearer}};
+    Undoer Undo{{State, User, Grid, Display, Clearer, Writer.PatchMemo, Further}};
+    SoundUtilities Utilities{{State, User, Grid, Navigator, Writer, Runner}};
+    RunFinisher Finisher{{State, User, Grid, Display, InfoFm, Loader, Report, Markers, Writer.PatchMemo, Convert, Scope,
+                          Recorder, Further, Undo, Utilities}};
+    RunLauncher Launcher{{State, User, Grid, Scope, Writer, Runner}};
+    InputFinder Finder{{State, User, Grid, Navigator, File, Convert, Scope}};
+    FormPreparer Preparer{
+        {State, User, Grid, File, InfoFm, Convert, Player, Markers, MarkerCommands, Scope, Finder, ParamFiles}};
+    FormRoad WithForm{{State, User, Grid, Hosts, Loader, Writer, Runner, Preparer, Launcher, Further, Finisher}};
+    DirectRoad Direct{{State, User, Grid, Player, Paste, Scope, Finder, ParamFiles, Launcher, Further, Finisher}};
+    SecondaryInputs Inputs{State, User, Grid, Copier};
+    InputPicker Picker{{State, User, Grid, Navigator, Copier, Loader, Opener, Convert, Paste, Inputs}};
+    Dispatcher Dispatch{{State, User, Grid, Report, Scope, Finder, Inputs, Launcher, Direct, WithForm, Finisher}};
+    ParamFileRun ParamRun{State, User, ParamFiles, Dispatch};
+
 private:
     void Connect();
     void ConnectGrid();
+    void ConnectRuns();
 
     bool m_startupIncomplete = true;
 };

@@ -196,8 +196,8 @@ void RunFinisher::MakeSoundOfAnalysis()
 {
     const CellPos cell = m_use.Grid.Current();
     const QString file = m_use.Grid.Cell(cell).OutFile;
-    if (m_use.State.Options.AutoFFT() && FileTypeOf(file) == FileType::Analysis
-        && !FileExists(PathWithoutChannel(file) + ".wav"))
+    if (m_use.State.Options.AutoFFT() && FileTypeOf(file) == FileType::Analysis &&
+        !FileExists(PathWithoutChannel(file) + ".wav"))
         m_use.Convert.SynthesizeAnalysis(cell);
 }
 

@@ -31,7 +31,8 @@ void Undoer::UndoLastProcess()
                       "Can't undo a SPARE FILE process.\nPlease uncheck the SPARE FILE checkbox, then re-select UNDO");
     }
     if (cell.IsSource())
-        return grid.CellOccupied(cell) ? m_use.Clearer.DeleteLastCell(cell.Row) : Refuse(kNothingToUndo, kNothingToUndo);
+        return grid.CellOccupied(cell) ? m_use.Clearer.DeleteLastCell(cell.Row)
+                                       : Refuse(kNothingToUndo, kNothingToUndo);
 
     emit state.Player.ClosePlayer();
     state.Panels.SaveName = QString();

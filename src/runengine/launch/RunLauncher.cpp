@@ -49,8 +49,8 @@ void RunLauncher::AnnounceRun(int process) const
     else if (process == process::PlaySpectrum)
         status = "*** PLAYING SPECTRAL FILE (CTRL+C TO STOP) ***";
     else
-        status = "RUNNING PROCESS: " + ProcessShortName(m_use.State.Folders.BatDir, process).toUpper()
-                 + " - PLEASE WAIT...";
+        status =
+            "RUNNING PROCESS: " + ProcessShortName(m_use.State.Folders.BatDir, process).toUpper() + " - PLEASE WAIT...";
 }
 
 std::optional<ProcessRun> RunLauncher::PrepareScript(const ProcessInput& input, int channelSetCount)
@@ -112,8 +112,8 @@ void RunLauncher::ApplySelection(ScriptRequest& request, const ProcessInput& inp
             state.Patch.UseSelection = true;
             request.SetSelection(span.Start, span.End, length);
         }
-    } else if (state.Patch.UseSelection()
-               && (m_use.Scope.ProcessTakesSelection(process) || process == process::OverwriteSilence)) {
+    } else if (state.Patch.UseSelection() &&
+               (m_use.Scope.ProcessTakesSelection(process) || process == process::OverwriteSilence)) {
         // The input keeps the span, because that is where a later run of the patch looks for it.
         const TimeSpan span = m_use.Scope.Span(input.Cell);
         request.SetSelection(span.Start, span.End, length);

@@ -48,8 +48,8 @@ void PresetFileCommands::ListPresetFile(const QString& path)
     if (count == 0)
         return Tell("Presetfile contains no presets");
 
-    QStringList lines{"PRESETFILE: " + FileNameOnly(path) + ' '
-                          + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat),
+    QStringList lines{"PRESETFILE: " + FileNameOnly(path) + ' ' +
+                          QLocale().toString(QDate::currentDate(), QLocale::ShortFormat),
                       "No. of records: " + QString::number(count)};
     for (qsizetype i = 0; i < count; ++i) {
         const QByteArray record = bytes->mid(i * kRecordSize, kRecordSize);

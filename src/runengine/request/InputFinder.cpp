@@ -12,10 +12,12 @@ namespace kv {
 
 namespace {
 
-constexpr ProcessSet kSpareFileOrCell{"76-83, 86, 100, 138, 146, 164, 172-173, 182, 189, 222-234, 261, 306-307, 314, 451-453, 1951, 2081, "
-        "2091, 2102, 2165-2166, 2251-2252, 2281, 2302-2303, 2831, 4802, 4820"};
-constexpr ProcessSet kNoInput{"150-151, 163, 181, 236-239, 304-305, 431, 439, 800, 1501, 1892, 1962, 2282, 2361-2362, 2371-2374, "
-        "2381, 2391-2398, 2762, 3500"};
+constexpr ProcessSet kSpareFileOrCell{
+    "76-83, 86, 100, 138, 146, 164, 172-173, 182, 189, 222-234, 261, 306-307, 314, 451-453, 1951, 2081, "
+    "2091, 2102, 2165-2166, 2251-2252, 2281, 2302-2303, 2831, 4802, 4820"};
+constexpr ProcessSet kNoInput{
+    "150-151, 163, 181, 236-239, 304-305, 431, 439, 800, 1501, 1892, 1962, 2282, 2361-2362, 2371-2374, "
+    "2381, 2391-2398, 2762, 3500"};
 constexpr ProcessSet kSpareFileOnly{"174-178, 180, 184, 315, 1771, 1961, 4810"};
 constexpr ProcessSet kReadsSpareBreakpoints{"315, 1961"};
 
@@ -40,8 +42,7 @@ std::optional<QString> InputFinder::InputFileForProcess(int process, FileType re
     if (!input)
         return std::nullopt;
 
-    if (WritesRowSource(process) && !m_use.State.Process.RunInPlace
-        && m_use.Grid.CellOccupied(m_use.Grid.Current())) {
+    if (WritesRowSource(process) && !m_use.State.Process.RunInPlace && m_use.Grid.CellOccupied(m_use.Grid.Current())) {
         m_use.User.Error("Source cell (column 0) for this row is already occupied.\n\n"
                          "• Select column 0 in a different row\n• or clear the current row.",
                          kMainPlace);
@@ -49,9 +50,9 @@ std::optional<QString> InputFinder::InputFileForProcess(int process, FileType re
     }
 
     const bool suitable =
-        (ExtensionOf(*input).isEmpty() || m_checks.InputTypeCompatible(FileTypeOf(*input), required))
-        && (!m_use.State.Patch.UseSelection() || m_checks.SelectionSuitable(process, *input))
-        && m_checks.CheckChannelCount(process, ChannelsOfCellFile(InputCell(process))) && AcceptsChannelFile(process);
+        (ExtensionOf(*input).isEmpty() || m_checks.InputTypeCompatible(FileTypeOf(*input), required)) &&
+        (!m_use.State.Patch.UseSelection() || m_checks.SelectionSuitable(process, *input)) &&
+        m_checks.CheckChannelCount(process, ChannelsOfCellFile(InputCell(process))) && AcceptsChannelFile(process);
     return suitable ? input : std::nullopt;
 }
 
@@ -108,8 +109,8 @@ std::optional<QString> InputFinder::DemandSpareFile(int process)
                        Buttons::Ok, kMainPlace);
     } else {
         state.Speech.SpeakText("This process uses the SPARE FILE for Input. OK or CANCEL?");
-        if (m_use.User.Ask(BoxKind::Confirmation, notice + "OK or CANCEL?", Buttons::OkCancel, kMainPlace)
-            == Answer::Ok)
+        if (m_use.User.Ask(BoxKind::Confirmation, notice + "OK or CANCEL?", Buttons::OkCancel, kMainPlace) ==
+            Answer::Ok)
             return TakeSpareFile();
     }
     AnnounceCancelled(state);
@@ -131,8 +132,7 @@ bool InputFinder::AcceptsChannelFile(int process) const
     return m_use.User.Ask(BoxKind::Warning,
                           "CHANNEL(X): Program may not be suitable as\n"
                           "Infile already contains Channel suffix _c .\nCONTINUE?",
-                          Buttons::YesNo)
-           == Answer::Yes;
+                          Buttons::YesNo) == Answer::Yes;
 }
 
 CellPos InputFinder::InputCell(int process) const
@@ -174,8 +174,8 @@ ProcessInput InputFinder::PrepareInput(int process)
 
     // Data derived from the cut is that of its first channel only.
     const FileType type = GetProcessFileTypes(process).InType;
-    if (input.IsSelectionCut() && type != FileType::Sound
-        && FileExists(m_use.State.Folders.TempDir + '~' + input.CellName + ExtensionOfFileType(type)))
+    if (input.IsSelectionCut() && type != FileType::Sound &&
+        FileExists(m_use.State.Folders.TempDir + '~' + input.CellName + ExtensionOfFileType(type)))
         input.Channels = 1;
     return input;
 }
@@ -207,8 +207,7 @@ bool InputFinder::ContinueOnNextRow(ChannelKind kind)
     m_use.State.Speech.SpeakText(
         "Message: End of patch row. Hit Carriage Return to continue on the next row or N to Cancel.");
     if (m_use.User.Ask(BoxKind::Warning, "END OF PATCHGRID ROW.\nContinue processing on next row [column 1]?",
-                       Buttons::YesNo, kMainPlace)
-        != Answer::Yes)
+                       Buttons::YesNo, kMainPlace) != Answer::Yes)
         return false;
 
     const CellPos next{last.Row + 1, 1};

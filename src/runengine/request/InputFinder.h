@@ -3,6 +3,7 @@
 #include "runengine/conversions/Conversions.h"
 #include "runengine/request/SelectionScope.h"
 #include "workspace/processchecks/ProcessChecks.h"
+#include "workspace/processes/ProcessTables.h"
 #include "workspace/selection/GridNavigator.h"
 
 #include <QObject>

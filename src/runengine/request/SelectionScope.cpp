@@ -14,8 +14,8 @@ SelectionScope::SelectionScope(WorkspaceState& state, GridModel& grid, CellPlaye
 
 bool SelectionScope::ProcessTakesSelection(int process) const
 {
-    return CanRunOnSelection(process) && !m_state.Panels.UseSpareFile()
-           && !(m_state.Patch.UseSelection() && m_player.LoopCoversWholeFile());
+    return CanRunOnSelection(process) && !m_state.Panels.UseSpareFile() &&
+           !(m_state.Patch.UseSelection() && m_player.LoopCoversWholeFile());
 }
 
 TimeSpan SelectionScope::Span(CellPos cell) const
@@ -43,8 +43,7 @@ void SelectionScope::ForceWholeFile(int process)
 {
     if (ReturnsToWholeFile(process))
         m_state.Patch.UseSelection = false;
-    if (ResetsLoopAfterRun(process))
-        {
+    if (ResetsLoopAfterRun(process)) {
         m_player.Transport.SetLoopStart(0);
         m_player.Transport.SetLoopEnd(m_player.Transport.Length());
     }

@@ -10,8 +10,8 @@ bool DirectRoad::RunProcessDirect(int process, const QString& program, const QSt
     const auto endRequest = qScopeGuard([this] { m_use.Finisher.EndRequest(); });
     const ProcessFileTypes types = GetProcessFileTypes(process);
     InputFinder& finder = m_use.Finder;
-    return !RefusedWhileCopying(m_use.State, m_use.User) && finder.InputFileForProcess(process, types.InType)
-           && finder.ContinueOnNextRow(types.Channels) && Run(process, finder.PrepareInput(process), program, params);
+    return !RefusedWhileCopying(m_use.State, m_use.User) && finder.InputFileForProcess(process, types.InType) &&
+           finder.ContinueOnNextRow(types.Channels) && Run(process, finder.PrepareInput(process), program, params);
 }
 
 bool DirectRoad::Run(int process, const ProcessInput& input, const QString& program, const QString& params)

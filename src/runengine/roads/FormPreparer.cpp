@@ -31,7 +31,8 @@ FormSetup FormPreparer::PrepareInput(int process, int mode, const ProcessInput& 
 {
     const WorkspaceState& state = m_use.State;
     const ProcessFileTypes types = GetProcessFileTypes(process, mode);
-    FormSetup setup{.ProcessNo = process, .Mode = mode, .FunctionName = ProcessShortName(state.Folders.BatDir, process)};
+    FormSetup setup{
+        .ProcessNo = process, .Mode = mode, .FunctionName = ProcessShortName(state.Folders.BatDir, process)};
     setup.InfileLength = m_use.Finder.InputLengthForProcess(input);
     setup.InputCellName = input.CellName;
     setup.InChannels = input.Channels;

@@ -124,8 +124,8 @@ void FormRoad::TakeFormCommand(const FormResult& result, EditorKind editor, cons
             .ProgId = extra.ProcessNo, .Program = extra.Program, .Params = extra.Params, .Flags = extra.Flags};
     }
 
-    if (OutputKindOfProcess(process, types.OutType, state.OutputsToGrid) < OutputKind::None
-        || kNamesItsOutput.Contains(process))
+    if (OutputKindOfProcess(process, types.OutType, state.OutputsToGrid) < OutputKind::None ||
+        kNamesItsOutput.Contains(process))
         record.OutFile = result.OutfilePath;
     if (record.OutFile.isEmpty() || process == process::SpectralPeaks)
         record.OutFile = TextOutputFileName(process, m_use.State.Folders, m_use.Grid);

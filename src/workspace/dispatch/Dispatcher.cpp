@@ -24,8 +24,10 @@ bool Dispatcher::RunProcess(int request, int mode)
     WorkspaceState& state = m_use.State;
     if (RefusedWhileCopying(state, m_use.User))
         return false;
-    if (state.Options.ShowQuickHelp())
-        m_use.Report.Hide();
+    if (state.Options.ShowQuickHelp()) {
+        m_use.Report.Showing = false;
+        m_use.Report.Lines = QStringList();
+    }
 
     const int process = std::abs(request);
     m_checks.CheckProcessProgram(process);
@@ -43,8 +45,8 @@ bool Dispatcher::RunProcess(int request, int mode)
         return false;
     const ProcessFileTypes types = GetProcessFileTypes(process, mode);
     const std::optional<QString> input = m_use.Finder.InputFileForProcess(process, types.InType);
-    return input && (!input->isEmpty() || AcceptsMissingInput(process, types.InType))
-           && m_use.Finder.ContinueOnNextRow(types.Channels) && TakeRoad(process, mode, *input);
+    return input && (!input->isEmpty() || AcceptsMissingInput(process, types.InType)) &&
+           m_use.Finder.ContinueOnNextRow(types.Channels) && TakeRoad(process, mode, *input);
 }
 
 void Dispatcher::RepeatLastProcess()
@@ -82,8 +84,8 @@ bool Dispatcher::SettleSelection(int process)
     if (useSelection() && !m_use.Scope.ProcessTakesSelection(process))
         useSelection = false;
     const InputFinder& finder = m_use.Finder;
-    return !useSelection()
-           || m_checks.CheckSelectionChannels(process, finder.ChannelsOfCellFile(finder.InputCell(process)));
+    return !useSelection() ||
+           m_checks.CheckSelectionChannels(process, finder.ChannelsOfCellFile(finder.InputCell(process)));
 }
 
 /// Opens the panel when they are still to be chosen; its OK makes the request again.
@@ -134,14 +136,14 @@ bool Dispatcher::ChooseOutputPlace(int process)
 
 bool Dispatcher::AcceptsMissingInput(int process, FileType type)
 {
-    if (type == FileType::None || EditorKindOfProcess(process) == EditorKind::DataEditor
-        || (kMixfileOnSpare.Contains(process) && m_use.State.Panels.UseSpareFile()))
+    if (type == FileType::None || EditorKindOfProcess(process) == EditorKind::DataEditor ||
+        (kMixfileOnSpare.Contains(process) && m_use.State.Panels.UseSpareFile()))
         return true;
     const QString name = FileTypeName(type);
-    m_use.State.Speech.SpeakText("Message: No valid Input File. File may not exist, or may need to be converted to "
-                                 + name + '.');
-    return Warn("------- NO VALID INPUT FILE -------\nFile may not exist, or may need to be\nconverted to a " + name
-                    + ".\nIGNORE WARNING? (Yes/No)",
+    m_use.State.Speech.SpeakText("Message: No valid Input File. File may not exist, or may need to be converted to " +
+                                 name + '.');
+    return Warn("------- NO VALID INPUT FILE -------\nFile may not exist, or may need to be\nconverted to a " + name +
+                    ".\nIGNORE WARNING? (Yes/No)",
                 kMainPlace);
 }
 

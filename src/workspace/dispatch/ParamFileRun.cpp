@@ -19,11 +19,10 @@ QString ParamFileRun::ChooseParamFile() const
         m_dialogs.Error(heading + "Failed to add Parameter File to Process List.");
         return {};
     }
-    const bool accepted = LowerExtensionOf(path) == ".prm"
-                          || m_dialogs.Confirm(heading
-                                                   + "Selected file is not a recognized Parameter File (.prm)\n"
-                                                     "Are you sure it is a Parameter File (single preset)?",
-                                               Buttons::YesNoCancel);
+    const bool accepted = LowerExtensionOf(path) == ".prm" ||
+                          m_dialogs.Confirm(heading + "Selected file is not a recognized Parameter File (.prm)\n"
+                                                      "Are you sure it is a Parameter File (single preset)?",
+                                            Buttons::YesNoCancel);
     return accepted ? path : QString();
 }
 

@@ -6,6 +6,10 @@
 
 namespace kv {
 
+/// The further inputs of a run, one file name to a line: in the temporary folder while the run is under way, and in
+/// the data folder of its cell afterwards.
+inline const QString kInputsListName = QStringLiteral("~Inf2.lst");
+
 /// Rows count from 1 (row A) and column 0 is a row's source. Row 0 means "no cell".
 struct CellPos {
     int Row = 0;

@@ -83,6 +83,7 @@ inline constexpr int MultichannelShred = 2017;
 inline constexpr int CutSegment = 2061;
 inline constexpr int ReplaceSegment = 2112;
 inline constexpr int PasteSegment = 2113;
+inline constexpr int InsertSilences = 2122;
 inline constexpr int OverwriteSilence = 2123;
 inline constexpr int MonoToMultichannel = 2151;
 inline constexpr int GetChannel = 2152;

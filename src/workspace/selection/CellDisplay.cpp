@@ -61,7 +61,7 @@ QString CellDisplay::Input2StatusOfCell(CellPos cell) const
 {
     if (cell.IsSource())
         return {};
-    const auto inputs = ReadLines(m_state.Folders.TempDir + CellFileBase(cell) + "/~Inf2.lst");
+    const auto inputs = ReadLines(m_state.Folders.TempDir + CellFileBase(cell) + '/' + kInputsListName);
     return inputs ? "In 2: " + inputs->join(", ") : QString();
 }
 

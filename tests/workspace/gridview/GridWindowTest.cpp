@@ -1,0 +1,142 @@
+#include "platform/files/FileOperations.h"
+#include "platform/files/Paths.h"
+#include "platform/files/TextFile.h"
+#include "tests/support/application/ApplicationTest.h"
+#include "tests/support/cells/Cells.h"
+#include "workspace/gridview/PatchGridView.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+
+namespace kv::test {
+namespace {
+
+class GridWindow : public ApplicationTest {
+protected:
+    PatchGridView& View() { return Find<PatchGridView>(App->Launchfm, "PatchGrid"); }
+    GridModel& Grid() { return App->Engine.Grid; }
+    QString Label(const QString& name) { return Find<QLabel>(App->Launchfm, name).text(); }
+
+    void ClickCell(CellPos cell) { QTest::mouseClick(View().viewport(), Qt::LeftButton, {}, View().CellRect(cell).center()); }
+
+    void Command(const QString& name, const QList<Answer>& answers, const QString& typed = {})
+    {
+        User.Answers = answers;
+        User.Texts = {typed};
+        Click(App->Launchfm, name);
+    }
+
+    void Drop(const QString& file)
+    {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file)});
+        QDragEnterEvent enter({}, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QDropEvent drop({}, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&App->Launchfm, &enter);
+        QApplication::sendEvent(&App->Launchfm, &drop);
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(GridWindow, SoundsWithAwkwardNamesAreOpenedEditedAndClearedAndStayUntouched)
+{
+    struct Sound {
+        QString Name;
+        int Channels;
+        QString Length;
+    };
+    const Sound sounds[] = {{"bass_clarinet (take 1).wav", 1, "0.500000"},
+                            {"rock & roll 100%1 ^!.WAV", 2, "61.250000"},
+                            {"~čtyři \"x2\" *?.wav", 8, "0.100000"},
+                            {"-bells; it's.AIF", 2, "1.500000"},
+                            {"a.b.aiff", 1, "2.000000"}};
+    const QString folder = Scratch.Folder("my_cdp é");
+    QMap<QString, QByteArray> originals;
+    for (const Sound& sound : sounds)
+        originals[sound.Name] = *ReadBytes(WriteLevels(folder + sound.Name, sound.Channels, sound.Length.toDouble()));
+
+    // One comes by the command line, one by a drop and the others by the dialog.
+    Restart(folder + sounds[0].Name);
+    ClickCell({2, 0});
+    Drop(folder + sounds[1].Name);
+    for (int row = 3; row <= 5; ++row) {
+        QTest::keyClick(&View(), Qt::Key_Down);
+        User.Paths = {folder + sounds[row - 1].Name};
+        QTest::keyClick(&View(), Qt::Key_O, Qt::ControlModifier);
+    }
+    EXPECT_THAT(User.Shown, testing::IsEmpty());
+
+    for (int row = 1; const Sound& sound : sounds) {
+        ClickCell({row, 0});
+        EXPECT_EQ(Find<QLineEdit>(App->Launchfm, "InfEd").text(), sound.Name);
+        EXPECT_EQ(Label("Flenlbl"), sound.Length);
+        EXPECT_EQ(Label("MSPnl"), QString::number(sound.Channels));
+        EXPECT_EQ(Find<QComboBox>(App->Launchfm, "PkCombo").count(), sound.Channels);
+        EXPECT_EQ(Label("CellStatus"), QString("Cell: %1_0   In: Source  Out: ~%1_0.wav").arg(RowLetter(row++)));
+    }
+
+    ClickCell({1, 0});
+    for (int added = 0; added < 3; ++added)
+        AddProcessCell(App->Engine);
+    ClickCell({1, 1});
+    Command("InsertCell1", {Answer::Yes}, "2");
+    EXPECT_EQ(Grid().LastCol(1), 5);
+    ClickCell({1, 1});
+    Command("DeleteCell1", {Answer::Yes}, "1");
+    User.Answers = {Answer::Yes};
+    QTest::keyClick(&View(), Qt::Key_Delete);
+    EXPECT_EQ(CellFiles(App->Engine).filter(QRegularExpression("A_.*wav")).join(' '), "~A_0.wav ~A_1.wav ~A_2.wav ~A_3.wav");
+    EXPECT_EQ(Grid().Cell({1, 1}).ProgId + Grid().Cell({1, 3}).ProgId, "500195");
+
+    ClickCell({3, 0});
+    Click(App->Launchfm, "SingleRowChk");
+    Command("ClearPatchBtn", {Answer::Yes});
+    EXPECT_TRUE(Grid().RowOccupied(2) && !Grid().RowOccupied(3));
+    Command("ClearPatchBtn", {Answer::Yes});
+    EXPECT_EQ(User.Shown.last(), "Clear whole patch?");
+    EXPECT_TRUE(App->Engine.Clearer.PatchIsEmpty());
+
+    EXPECT_EQ(FileNamesIn(folder).size(), originals.size());
+    for (const QString& name : originals.keys())
+        EXPECT_TRUE(ReadBytes(folder + name) == originals[name]) << name.toStdString();
+}
+
+TEST_F(GridWindow, TheCursorStaysInViewAndOnlyOccupiedCellsAreSelected)
+{
+    Restart(WriteLevels(Scratch.Path("a.wav")));
+    AddProcessCell(App->Engine);
+    for (int presses = 0; presses <= Grid().ColCount(); ++presses)
+        QTest::keyClick(&View(), Qt::Key_Right);
+    EXPECT_EQ(Grid().Cursor(), (CellPos{1, Grid().ColCount()}));
+    EXPECT_TRUE(View().viewport()->rect().contains(View().CellRect(Grid().Cursor())));
+    EXPECT_EQ(Grid().Selected(), (CellPos{1, 1}));
+
+    ClickCell({1, 0});
+    EXPECT_EQ(Grid().Current(), (CellPos{1, 1}));
+    EraseFile(Grid().Cell({1, 1}).OutFile);
+    ClickCell({1, 1});
+    EXPECT_EQ(Label("StateStatus"), "Cell A1: File does not exist.");
+}
+
+TEST_F(GridWindow, CellDataShowsInTheReportUntilEscAndResetEmptiesThePage)
+{
+    Restart(WriteLevels(Scratch.Path("a.wav")));
+    auto& report = Find<QPlainTextEdit>(App->Launchfm, "RptMemo");
+    Click(App->Launchfm, "ShowCellData");
+    EXPECT_THAT(report.toPlainText(), Holds("File In :  a.wav\nFile Out:  ~A_0.wav"));
+    ASSERT_TRUE(report.hasFocus());
+    QTest::keyClick(&report, Qt::Key_Escape);
+    EXPECT_FALSE(report.isVisible());
+    EXPECT_TRUE(View().hasFocus());
+
+    Command("ResetPage1", {Answer::Yes, Answer::Yes});
+    EXPECT_FALSE(Grid().RowOccupied(1));
+    EXPECT_EQ(Label("Flenlbl"), "(secs)");
+}
+
+} // namespace
+} // namespace kv::test

@@ -26,6 +26,7 @@ void Engine::Connect()
 void Engine::ConnectGrid()
 {
     connect(&File, &CurrentFile::SynthesisNeeded, this, [this](CellPos cell) { Convert.SynthesizeAnalysis(cell); });
+    connect(&Clearer, &GridClearer::RowReset, this, [this] { Paste.CancelCutPaste(); });
     connect(&Reset, &PageReset::WasReset, this, [this] { Markers.ClearMarkers(); });
 
     // These two ticks exclude each other.

@@ -16,14 +16,18 @@ Application::Application(const Installation& installation, Dialogs* dialogs, Aud
 {
     Engine.Runner.SetDesktop(&m_desktop);
     ConnectNotices();
+    Launchfm.Menus().Section(MenuSection::ToolsOther).Item("CloseGen3", "Close Parameter Page", {}, [this] {
+        GenFm3.close();
+    });
 }
 
-bool Application::Start(const QString& programFolder, [[maybe_unused]] const QString& file)
+bool Application::Start(const QString& programFolder, const QString& file)
 {
     PlaceWindow(&Launchfm, nullptr);
     Launchfm.show();
     if (!Engine.StartUp(programFolder))
         return false;
+    Launchfm.CommandLineFile = file;
     Launchfm.FormActivate();
     return true;
 }

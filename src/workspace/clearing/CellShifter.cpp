@@ -222,7 +222,8 @@ void CellShifter::FollowShift(CellPos cell, const ColumnShift& shift)
         *field = shift.InText(*field);
 
     const QString tempDir = m_state.Folders.TempDir;
-    for (const QString& file : FilesOfCell(tempDir, cell) << tempDir + CellFileBase(cell) + '/' + kInputsListName) {
+    const QString inputsList = tempDir + CellFileBase(cell) + "/~Inf2.lst";
+    for (const QString& file : FilesOfCell(tempDir, cell) + QStringList{inputsList}) {
         if (kRecipeExtensions.contains(LowerExtensionOf(file)))
             RenameInFile(file, shift);
     }

@@ -80,7 +80,8 @@ void CellInfoStrip::AddFile(const CellDisplay& display)
     display.File.Watch(this, [=](const ShownFile& file) {
         name->setText(file.Name);
         name->setCursorPosition(0);
-        name->setStyleSheet(file.Name.isEmpty() ? QString() : "QLineEdit {" + Painted(FileTypeEditColour(file.Type)) + '}');
+        name->setStyleSheet(file.Name.isEmpty() ? QString()
+                                                : "QLineEdit {" + Painted(FileTypeEditColour(file.Type)) + '}');
         folder->setText(file.Folder.isEmpty() ? "[folder]" : file.Folder);
         missing->setVisible(file.Missing);
     });

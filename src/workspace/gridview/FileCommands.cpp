@@ -3,9 +3,6 @@
 #include "app/engine/Engine.h"
 #include "workspace/frame/MainFrame.h"
 
-#include <QDropEvent>
-#include <QMimeData>
-
 namespace kv {
 namespace {
 
@@ -30,19 +27,8 @@ constexpr OpenCommand kOpenCommands[] = {
      "OPEN Formant (.for) File... (Ctrl+Q)"},
     {FileType::Envelope, "Open6", "Open &Envelope File...", "Ctrl+E", "LoadEnvBtn", glyph::Envelope,
      "OPEN Binary Envelope (.evl) File...(Ctrl+E)"},
-    {FileType::Breakpoint, nullptr, nullptr, nullptr, "LoadBrkBtn", glyph::Graph,
-     "OPEN Brkpt Envelope File (.brk)..."},
+    {FileType::Breakpoint, nullptr, nullptr, nullptr, "LoadBrkBtn", glyph::Graph, "OPEN Brkpt Envelope File (.brk)..."},
 };
-
-QStringList LocalFilesOf(const QMimeData& data)
-{
-    QStringList files;
-    for (const QUrl& url : data.urls()) {
-        if (url.isLocalFile())
-            files << url.toLocalFile();
-    }
-    return files;
-}
 
 } // namespace
 
@@ -52,30 +38,8 @@ FileCommands::FileCommands(MainFrame& frame, Engine& engine) : QObject(&frame), 
     AddFolderCommands();
     AddHistoryCommands();
     AddReportCommands();
-    frame.installEventFilter(this);
+    AcceptDroppedFiles(&frame, [&engine](const QString& file) { engine.Opener.RouteDroppedFile(file); });
     connect(&engine.Opener, &FileOpener::PatchDropped, &frame, &MainFrame::FocusGrid);
-}
-
-bool FileCommands::eventFilter(QObject*, QEvent* event)
-{
-    if (event->type() != QEvent::DragEnter && event->type() != QEvent::Drop)
-        return false;
-    auto* drop = static_cast<QDropEvent*>(event);
-    const QStringList files = LocalFilesOf(*drop->mimeData());
-    if (files.isEmpty())
-        return false;
-    // Never the proposed action: after a move the file manager would delete the user's file.
-    drop->setDropAction(Qt::CopyAction);
-    drop->accept();
-    if (event->type() == QEvent::Drop) {
-        // Later, so that the program they were dragged from does not wait on our questions.
-        const auto route = [this, files] {
-            for (const QString& file : files)
-                m_engine.Opener.RouteDroppedFile(file);
-        };
-        QMetaObject::invokeMethod(this, route, Qt::QueuedConnection);
-    }
-    return true;
 }
 
 void FileCommands::AddOpenCommands()
@@ -106,7 +70,8 @@ void FileCommands::AddOpenCommands()
 
     const Handler deleteFiles = [&opener] { opener.DeleteFiles(); };
     section.Item("DeleteSFile1", "&Delete File(s)...", "Ctrl+Del", deleteFiles);
-    m_frame.AddToolButton(ToolGroup::Files, "DelFileBtn", DrawnIcon(glyph::Trash), "Delete File...(Ctrl+Del)", deleteFiles);
+    m_frame.AddToolButton(ToolGroup::Files, "DelFileBtn", DrawnIcon(glyph::Trash), "Delete File...(Ctrl+Del)",
+                          deleteFiles);
 }
 
 void FileCommands::AddFolderCommands()

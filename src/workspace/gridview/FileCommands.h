@@ -13,9 +13,6 @@ class FileCommands : public QObject {
 public:
     FileCommands(MainFrame& frame, Engine& engine);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void AddOpenCommands();
     void AddFolderCommands();

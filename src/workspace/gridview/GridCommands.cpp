@@ -32,16 +32,22 @@ void GridCommands::AddButtons()
 
     auto* gap = new QWidget;
     m_frame.Place(Area::PatchControls, gap, 1);
-    place(TextButton("ClearPatchBtn", "CLEAR", [this] { ClearPatchBtnClick(); }, "Clear the patch or row (Alt+Z)"));
-    place(TextButton("ResetBtn", "Reset", [this] { ResetBtnClick(); }, "Reset Main Page (Ctrl+R)"));
-    m_frame.Menus().Section(MenuSection::FileReset).Item("ResetPage1", "&Reset Main Page", "Ctrl+R", [this] { ResetBtnClick(); });
+    place(TextButton(
+        "ClearPatchBtn", "CLEAR", [this] { ClearPatchBtnClick(); }, "Clear the patch or row (Alt+Z)"));
+    place(TextButton(
+        "ResetBtn", "Reset", [this] { ResetBtnClick(); }, "Reset Main Page (Ctrl+R)"));
+    m_frame.Menus().Section(MenuSection::FileReset).Item("ResetPage1", "&Reset Main Page", "Ctrl+R", [this] {
+        ResetBtnClick();
+    });
 }
 
 void GridCommands::AddCellItems()
 {
     const MenuBuilder menu = m_frame.Menus().Section(MenuSection::PatchCells);
     const MenuBuilder popup = m_frame.Menus().Section(MenuSection::ContextCommands);
-    const Handler showData = [this] { m_engine.Report.ShowLines(DumpCellRecord(m_engine.Grid.Cell(m_engine.Grid.Selected()))); };
+    const Handler showData = [this] {
+        m_engine.Report.ShowLines(DumpCellRecord(m_engine.Grid.Cell(m_engine.Grid.Selected())));
+    };
     const QString showDataHint = "[1012]";
     menu.Item("ShowCellData", "Show Cell &Data", "Alt+\\", showData)->setStatusTip(showDataHint);
     popup.Item("PopShowCellData", "Show &Cell Data", {}, showData)->setStatusTip(showDataHint);

@@ -16,7 +16,7 @@ namespace {
 constexpr int kGap = 2; // around each tile
 constexpr int kPadding = 5;
 constexpr qreal kCorner = 4;
-constexpr int kSourceCharacters = 17;
+constexpr int kSourceCharacters = 19;
 constexpr int kColumnCharacters = 11;
 
 /// Free cells and the headers away from the cursor recede, so that the work stands out.
@@ -38,13 +38,20 @@ void FillTile(QPainter& painter, const QRect& tile, Rgb rgb, float opacity = 1)
     painter.drawRoundedRect(tile, kCorner, kCorner);
 }
 
+/// A long centred text is set a little smaller before it is cut short.
 void DrawLabel(QPainter& painter, const QRect& box, const QString& text, QFont::Weight weight, Qt::Alignment alignment)
 {
-    QFont font = painter.font();
+    constexpr qreal kSmallest = 0.84;
+    const QFont usual = painter.font();
+    QFont font = usual;
     font.setWeight(weight);
+    const qreal width = QFontMetricsF(font).horizontalAdvance(text);
+    if (width > box.width() && alignment == Qt::AlignHCenter)
+        font.setPointSizeF(font.pointSizeF() * kSmallest);
     painter.setFont(font);
     painter.drawText(box, alignment | Qt::AlignVCenter,
                      painter.fontMetrics().elidedText(text, Qt::ElideRight, box.width()));
+    painter.setFont(usual);
 }
 
 } // namespace
@@ -73,7 +80,8 @@ void PatchGridView::SetVisibleRows(int rows)
 
 QRect PatchGridView::CellRect(CellPos cell) const
 {
-    const int left = cell.IsSource() ? 0 : SourceWidth() + (cell.Col - 1) * ColumnWidth() - horizontalScrollBar()->value();
+    const int left =
+        cell.IsSource() ? 0 : SourceWidth() + (cell.Col - 1) * ColumnWidth() - horizontalScrollBar()->value();
     const int top = cell.IsValid() ? cell.Row * RowHeight() - verticalScrollBar()->value() : 0;
     return {left, top, cell.IsSource() ? SourceWidth() : ColumnWidth(), RowHeight()};
 }
@@ -185,6 +193,11 @@ int PatchGridView::ColumnWidth() const
     return room / std::min(room / least, m_grid.ColCount());
 }
 
+int PatchGridView::ColumnsWidth() const
+{
+    return std::max((viewport()->width() - SourceWidth()) / ColumnWidth(), 1) * ColumnWidth();
+}
+
 int PatchGridView::HeightFor(int rows) const
 {
     return (rows + 1) * RowHeight() + horizontalScrollBar()->sizeHint().height();
@@ -192,7 +205,9 @@ int PatchGridView::HeightFor(int rows) const
 
 QRect PatchGridView::PaneOf(CellPos cell) const
 {
-    return viewport()->rect().adjusted(cell.IsSource() ? 0 : SourceWidth(), cell.IsValid() ? RowHeight() : 0, 0, 0);
+    const int left = cell.IsSource() ? 0 : SourceWidth();
+    const int top = cell.IsValid() ? RowHeight() : 0;
+    return {left, top, cell.IsSource() ? SourceWidth() : ColumnsWidth(), viewport()->height() - top};
 }
 
 CellPos PatchGridView::CellAt(QPoint point) const
@@ -220,8 +235,7 @@ void PatchGridView::FitScrollBars()
         bar->setSingleStep(step);
         bar->setPageStep(shown);
     };
-    const int shownWidth = viewport()->width() - SourceWidth();
-    fit(horizontalScrollBar(), m_grid.ColCount() * ColumnWidth(), shownWidth - shownWidth % ColumnWidth(), ColumnWidth());
+    fit(horizontalScrollBar(), m_grid.ColCount() * ColumnWidth(), ColumnsWidth(), ColumnWidth());
     fit(verticalScrollBar(), m_grid.RowCount() * RowHeight(), viewport()->height() - RowHeight(), RowHeight());
 }
 
@@ -266,9 +280,9 @@ void PatchGridView::DrawCell(QPainter& painter, CellPos cell) const
     FillTile(painter, tile, colours.Background, opacity);
     painter.setPen(opacity < 1 ? palette().color(QPalette::WindowText) : QColor(colours.Text));
 
-    QRect box = tile.adjusted(kPadding, 0, -kPadding + 1, 0);
     if (!cell.IsSource())
-        return DrawLabel(painter, box, Caption(cell), QFont::DemiBold, Qt::AlignHCenter);
+        return DrawLabel(painter, TileOf(tile), Caption(cell), QFont::DemiBold, Qt::AlignHCenter);
+    QRect box = tile.adjusted(kPadding, 0, -kGap, 0);
     DrawLabel(painter, box, RowLetter(cell.Row) + (inCursorRow ? " >>" : ""), QFont::DemiBold, Qt::AlignLeft);
     box.setLeft(box.left() + painter.fontMetrics().horizontalAdvance("M >> "));
     DrawLabel(painter, box, Caption(cell), QFont::Normal, Qt::AlignLeft);
@@ -283,7 +297,8 @@ void PatchGridView::DrawMarks(QPainter& painter, CellPos cell) const
 
     // The cell that is heard has a ring; the cursor on any other cell only a thin line.
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(palette().color(hasFocus() || selected ? QPalette::Highlight : QPalette::Light), selected ? 2 : 1));
+    painter.setPen(
+        QPen(palette().color(hasFocus() || selected ? QPalette::Highlight : QPalette::Light), selected ? 2 : 1));
     const qreal out = selected ? 1 : 0.5;
     painter.drawRoundedRect(tile.adjusted(-out, -out, out, out), kCorner + out, kCorner + out);
     if (selected) {

@@ -41,6 +41,8 @@ private:
     int RowHeight() const;
     int SourceWidth() const;
     int ColumnWidth() const;
+    /// Of the process columns that show at once.
+    int ColumnsWidth() const;
     int HeightFor(int rows) const;
     /// The part of the viewport in which the cell may show.
     QRect PaneOf(CellPos cell) const;

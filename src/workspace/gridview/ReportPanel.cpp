@@ -11,42 +11,26 @@ namespace {
 constexpr int kRestingWidth = 360;
 constexpr int kEnlargedWidth = 492;
 
-/// Asks for a width, and gives way when the window has no room for it.
-class ReportMemo : public QPlainTextEdit {
-public:
-    ReportMemo()
-    {
-        Describe(this, "RptMemo", "Report Window");
-        setToolTip({});
-        SetLook(this, Look::Console);
-        setFrameShape(NoFrame);
-        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        setTabChangesFocus(true);
-        setAcceptDrops(false); // a dropped file is for the window
-        viewport()->setAcceptDrops(false);
-        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
-    }
-
-    void SetWidth(int width)
-    {
-        m_width = width;
-        updateGeometry();
-    }
-
-    QSize sizeHint() const override { return {m_width, 0}; }
-    QSize minimumSizeHint() const override { return {m_width * 2 / 3, 0}; }
-
-private:
-    int m_width = kRestingWidth;
-};
+QPlainTextEdit* MakeMemo()
+{
+    auto* memo = new QPlainTextEdit;
+    memo->setObjectName("RptMemo");
+    memo->setAccessibleName("Report Window");
+    SetLook(memo, Look::Console);
+    memo->setFrameShape(QFrame::NoFrame);
+    memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    memo->setTabChangesFocus(true);
+    memo->setAcceptDrops(false); // a dropped file is for the window
+    memo->viewport()->setAcceptDrops(false);
+    return memo;
+}
 
 } // namespace
 
-ReportPanel::ReportPanel(MainFrame& frame, Report& report)
+ReportPanel::ReportPanel(MainFrame& frame, Report& report) : m_report(report), m_card(new QFrame(frame.centralWidget()))
 {
-    setAccessibleName("Report");
-    SetLook(this, Look::Card);
-    auto* memo = new ReportMemo;
+    SetLook(m_card, Look::Card);
+    QPlainTextEdit* memo = MakeMemo();
 
     auto* title = new QHBoxLayout;
     title->addWidget(StyledLabel("REPORT", Look::Heading), 1);
@@ -54,23 +38,38 @@ ReportPanel::ReportPanel(MainFrame& frame, Report& report)
         frame.FocusGrid();
         report.Close();
     }));
-    auto* column = new QVBoxLayout(this);
+    auto* column = new QVBoxLayout(m_card);
     column->setContentsMargins(8, 4, 6, 6);
     column->setSpacing(4);
     column->addLayout(title);
     column->addWidget(memo, 1);
-    frame.Place(Area::Report, this);
+    frame.Place(Area::Report, this, 1);
 
     report.Lines.Watch(memo, [memo](const QStringList& lines) { memo->setPlainText(lines.join('\n')); });
-    report.Size.Watch(memo, [memo](ReportSize size) {
-        memo->SetWidth(size == ReportSize::Enlarged ? kEnlargedWidth : kRestingWidth);
+    report.Size.OnChange(this, [this](ReportSize) {
+        updateGeometry();
+        PlaceCard();
     });
     report.Showing.Watch(this, [this, memo, &frame](bool showing) {
         if (!showing && memo->hasFocus())
             frame.FocusGrid();
         setVisible(showing);
+        m_card->setVisible(showing);
+        m_card->raise();
     });
     connect(&report, &Report::FocusWanted, memo, qOverload<>(&QWidget::setFocus));
+}
+
+QSize ReportPanel::sizeHint() const
+{
+    return {m_report.Size() == ReportSize::Enlarged ? kEnlargedWidth : kRestingWidth, 0};
+}
+
+void ReportPanel::PlaceCard()
+{
+    QRect place = geometry();
+    place.setLeft(place.right() + 1 - sizeHint().width());
+    m_card->setGeometry(place);
 }
 
 } // namespace kv

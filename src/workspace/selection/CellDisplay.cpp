@@ -51,7 +51,7 @@ void CellDisplay::ShowCellStatus(CellStatus kind)
     const QString out = FileNameOnly(m_grid.Cell(cell).OutFile);
     if (out.isEmpty())
         return;
-    const bool fromOutside = cell.IsSource() && !in.startsWith('~');
+    const bool fromOutside = cell.IsSource() && CellNameOfFile(in).isEmpty();
     m_state.Status.Cell = "Cell: " + CellName(cell) + "   In: " + (fromOutside ? "Source" : in) + "  Out: " + out;
     if (const QString inputs = Input2StatusOfCell(cell); !inputs.isEmpty())
         m_state.Status.State = inputs;

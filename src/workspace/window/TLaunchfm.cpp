@@ -1,6 +1,12 @@
 #include "workspace/window/TLaunchfm.h"
 
 #include "app/engine/Engine.h"
+#include "platform/files/Paths.h"
+#include "workspace/gridview/CellInfoStrip.h"
+#include "workspace/gridview/FileCommands.h"
+#include "workspace/gridview/GridCommands.h"
+#include "workspace/gridview/PatchGridView.h"
+#include "workspace/gridview/ReportPanel.h"
 #include "workspace/playerpanel/PlayerPanel.h"
 
 #include <QApplication>
@@ -13,6 +19,7 @@ namespace kv {
 TLaunchfm::TLaunchfm(Engine& engine) : MainFrame(engine.State), m_engine(engine)
 {
     setObjectName("Launchfm");
+    AddGrid();
     m_player = new PlayerPanel(*this, engine.State, engine.Grid, engine.Player, engine.MarkerCommands, engine.Paste);
     AddOwnControls();
     ResizeWithinScreen(this, {1225, 680});
@@ -21,6 +28,11 @@ TLaunchfm::TLaunchfm(Engine& engine) : MainFrame(engine.State), m_engine(engine)
 
 void TLaunchfm::FormActivate()
 {
+    m_gridView->SetVisibleRows(m_engine.State.Settings.VisibleRows);
+    if (FileExists(CommandLineFile)) {
+        m_engine.Navigator.SelectGridCell({1, 0});
+        m_engine.Loader.LoadFile(LoadKind::RowSource, std::exchange(CommandLineFile, {}));
+    }
     m_engine.State.Patch.RunPatchInCell = false;
     FocusGrid();
 }
@@ -42,6 +54,16 @@ bool TLaunchfm::eventFilter(QObject* watched, QEvent* event)
     return watched == (focusWidget() ? focusWidget() : this) && FormKeyDown(*static_cast<QKeyEvent*>(event));
 }
 
+void TLaunchfm::AddGrid()
+{
+    m_gridView = new PatchGridView(m_engine.Grid);
+    Place(Area::Grid, m_gridView);
+    Place(Area::CellInfo, new CellInfoStrip(m_engine.Display), 1);
+    new ReportPanel(*this, m_engine.Report);
+    new FileCommands(*this, m_engine);
+    new GridCommands(*this, m_engine, *m_gridView);
+}
+
 void TLaunchfm::AddOwnControls()
 {
     Menus().Section(MenuSection::FileExit).Item("Exit1", "E&xit", "Alt+F4", [this] { close(); });
@@ -56,14 +78,20 @@ bool TLaunchfm::FormKeyDown(const QKeyEvent& key)
 {
     const auto* edit = qobject_cast<QLineEdit*>(focusWidget());
     const bool typingText = edit && !edit->isReadOnly() && !m_player->isAncestorOf(edit);
-    if (key.key() == Qt::Key_Space && key.modifiers() == Qt::NoModifier && !typingText) {
+    Report& report = m_engine.Report;
+    const bool readingReport = report.Showing() && !m_engine.State.Options.ShowQuickHelp();
+    if (key.key() == Qt::Key_Space && key.modifiers() == Qt::NoModifier && !typingText && !readingReport) {
         FocusGrid();
+        if (report.Showing())
+            report.Close();
         if (!key.isAutoRepeat())
             m_player->PlayOrPause();
         return true;
     }
     if (key.key() == Qt::Key_Escape)
         emit m_engine.State.Player.Stop();
+    if (key.key() == Qt::Key_Escape && report.Showing())
+        report.Close();
     return false;
 }
 

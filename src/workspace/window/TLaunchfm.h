@@ -5,6 +5,7 @@
 namespace kv {
 
 class Engine;
+class PatchGridView;
 class PlayerPanel;
 
 /// The main window. Each of its widgets owns its controls, handlers and menu items; this class puts them together.
@@ -16,6 +17,9 @@ public:
     /// Once all windows exist, and whenever the user comes back from one of the program's non-modal windows.
     void FormActivate();
 
+    /// Becomes the source of row A at the first activation that finds it.
+    QString CommandLineFile;
+
 signals:
     void Closed();
 
@@ -24,11 +28,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void AddGrid();
     void AddOwnControls();
     /// Sees every key before the focused control does. True when the key was used.
     bool FormKeyDown(const QKeyEvent& key);
 
     Engine& m_engine;
+    PatchGridView* m_gridView = nullptr;
     PlayerPanel* m_player = nullptr;
 };
 

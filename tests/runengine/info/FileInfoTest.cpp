@@ -68,7 +68,8 @@ TEST(ParseFileInfo, FindsEachFigureByItsKeyWithOrWithoutBanners)
               std::tuple(FileType::Analysis, 1, 1024, 44'100, 128, 1233));
 
     const SoundFileInfo envelope = ParseFileInfo(kEnvelopeReport).value();
-    EXPECT_EQ(std::tuple(envelope.Type, envelope.WindowCount, envelope.SampleRate), std::tuple(FileType::Envelope, 613, 172));
+    EXPECT_EQ(std::tuple(envelope.Type, envelope.WindowCount, envelope.SampleRate),
+              std::tuple(FileType::Envelope, 613, 172));
 }
 
 TEST(ParseFileInfo, ReadsHoursAndFailsWithoutADuration)

@@ -115,8 +115,8 @@ TEST_F(Clearing, RefusedInsertionsAndDeletionsChangeNothing)
     MakeRow(1, 3);
     const QStringList before = CellFiles(Engine);
     const std::tuple<void (CellShifter::*)(int), int, int, const char*> cases[] = {
-        {&CellShifter::InsertCells, 3, 1, "already last"},  {&CellShifter::InsertCells, 1, INT_MAX, "over-full"},
-        {&CellShifter::DeleteCells, 3, 1, "use UNDO"},      {&CellShifter::DeleteCells, 1, 3, "would clear row"},
+        {&CellShifter::InsertCells, 3, 1, "already last"}, {&CellShifter::InsertCells, 1, INT_MAX, "over-full"},
+        {&CellShifter::DeleteCells, 3, 1, "use UNDO"},     {&CellShifter::DeleteCells, 1, 3, "would clear row"},
         {&CellShifter::DeleteCells, 0, 1, "source cell"},
     };
     for (const auto& [operation, column, count, message] : cases) {

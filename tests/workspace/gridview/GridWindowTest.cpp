@@ -21,7 +21,10 @@ protected:
     GridModel& Grid() { return App->Engine.Grid; }
     QString Label(const QString& name) { return Find<QLabel>(App->Launchfm, name).text(); }
 
-    void ClickCell(CellPos cell) { QTest::mouseClick(View().viewport(), Qt::LeftButton, {}, View().CellRect(cell).center()); }
+    void ClickCell(CellPos cell)
+    {
+        QTest::mouseClick(View().viewport(), Qt::LeftButton, {}, View().CellRect(cell).center());
+    }
 
     void Command(const QString& name, const QList<Answer>& answers, const QString& typed = {})
     {
@@ -89,7 +92,8 @@ TEST_F(GridWindow, SoundsWithAwkwardNamesAreOpenedEditedAndClearedAndStayUntouch
     Command("DeleteCell1", {Answer::Yes}, "1");
     User.Answers = {Answer::Yes};
     QTest::keyClick(&View(), Qt::Key_Delete);
-    EXPECT_EQ(CellFiles(App->Engine).filter(QRegularExpression("A_.*wav")).join(' '), "~A_0.wav ~A_1.wav ~A_2.wav ~A_3.wav");
+    EXPECT_EQ(CellFiles(App->Engine).filter(QRegularExpression("A_.*wav")).join(' '),
+              "~A_0.wav ~A_1.wav ~A_2.wav ~A_3.wav");
     EXPECT_EQ(Grid().Cell({1, 1}).ProgId + Grid().Cell({1, 3}).ProgId, "500195");
 
     ClickCell({3, 0});

@@ -65,7 +65,8 @@ public:
     }
 
 private:
-    Frame StartOf(Frame frame) const { return frame * m_step - m_points / 2; }
+    /// The first windows begin before the sound, so that its start is covered as often as the rest.
+    Frame StartOf(Frame frame) const { return (frame + 1) * m_step - m_points; }
     double Window(int i) const { return m_window[static_cast<size_t>(i)]; }
     /// With the window's middle at the block's start, the bins of one partial share their phase.
     float& Centred(int i) { return m_block[static_cast<size_t>((i + m_points / 2) % m_points)]; }
@@ -79,6 +80,72 @@ private:
     std::vector<double> m_phases;
     std::vector<double> m_window;
     double m_overlapGain = 1;
+};
+
+/// Reads an analysis at any pace. The bins round a peak keep the phases that they had to it; left to run freely they
+/// would drift apart, and the sound would be hollow.
+class Stretcher {
+public:
+    explicit Stretcher(const Signal& analysis)
+        : m_analysis(analysis), m_radiansPerHertz(kTurn / analysis.FrameRate()),
+          m_bins(static_cast<size_t>(analysis.Channels / 2))
+    {
+    }
+
+    /// Writes the frame for a position, which must not lie before the last one.
+    void Next(double position, float* values)
+    {
+        MoveTo(position);
+        for (size_t bin = 0; bin < m_bins.size(); ++bin) {
+            const Bin& own = m_bins[bin];
+            const Bin& peak = m_bins[PeakNear(bin)];
+            const double advance = peak.OutputPhase + peak.Advance + own.InputPhase - peak.InputPhase - own.OutputPhase;
+            values[2 * bin] = own.Amplitude;
+            values[2 * bin + 1] =
+                static_cast<float>((own.Advance + std::remainder(advance - own.Advance, kTurn)) / m_radiansPerHertz);
+        }
+        for (size_t bin = 0; bin < m_bins.size(); ++bin)
+            m_bins[bin].OutputPhase += values[2 * bin + 1] * m_radiansPerHertz;
+    }
+
+private:
+    struct Bin {
+        float Amplitude = 0;
+        /// Of the phase, from one frame to the next.
+        double Advance = 0;
+        double InputPhase = 0;
+        double OutputPhase = 0;
+    };
+
+    void MoveTo(double position)
+    {
+        const auto frame = static_cast<Frame>(position);
+        const auto share = static_cast<float>(position - static_cast<double>(frame));
+        int value = 0;
+        for (Bin& bin : m_bins) {
+            for (Frame passed = m_frame + 1; passed <= frame; ++passed) {
+                bin.Advance = m_analysis.Value(passed, value + 1) * m_radiansPerHertz;
+                bin.InputPhase += bin.Advance;
+            }
+            bin.Amplitude = std::lerp(m_analysis.Value(frame, value), m_analysis.Value(frame + 1, value), share);
+            value += 2;
+        }
+        m_frame = frame;
+    }
+
+    size_t PeakNear(size_t bin) const
+    {
+        while (bin + 1 < m_bins.size() && m_bins[bin + 1].Amplitude > m_bins[bin].Amplitude)
+            ++bin;
+        while (bin > 0 && m_bins[bin - 1].Amplitude > m_bins[bin].Amplitude)
+            --bin;
+        return bin;
+    }
+
+    const Signal& m_analysis;
+    double m_radiansPerHertz;
+    std::vector<Bin> m_bins;
+    Frame m_frame = -1;
 };
 
 Signal ReadAnalysis(Arguments& arguments)
@@ -100,7 +167,7 @@ void Analyse(Arguments& arguments)
     header.Points = (static_cast<int>(arguments.Flag('c', {2, 8192}, 1024)) + 1) / 2 * 2;
     header.Step = std::max(header.Points >> static_cast<int>(arguments.Flag('o', {1, 4}, 3)), 1);
     header.Channels = header.Points + 2;
-    Signal analysis(header, (sound.Frames() + header.Points / 2) / header.Step + 1);
+    Signal analysis(header, (sound.Frames() + header.Points - 1) / header.Step);
     PhaseVocoder vocoder(header, PhaseVocoder::Direction::Analysis);
     for (Frame frame = 0; frame < analysis.Frames(); ++frame)
         vocoder.Analyse(sound, frame, &analysis.At(frame, 0));
@@ -110,7 +177,8 @@ void Analyse(Arguments& arguments)
 void Resynthesise(Arguments& arguments)
 {
     Signal analysis = ReadAnalysis(arguments);
-    Signal sound({.Rate = analysis.Rate, .Type = analysis.Type}, analysis.Frames() * analysis.Step);
+    const Frame length = std::max<Frame>((analysis.Frames() + 1) * analysis.Step - analysis.Points, analysis.Step);
+    Signal sound({.Rate = analysis.Rate, .Type = analysis.Type}, length);
     PhaseVocoder vocoder(analysis, PhaseVocoder::Direction::Synthesis);
     for (Frame frame = 0; frame < analysis.Frames(); ++frame)
         vocoder.Synthesise(&analysis.At(frame, 0), frame, sound);
@@ -149,19 +217,9 @@ void StretchTime(Arguments& arguments)
         return;
     }
     Signal stretched(analysis, std::ssize(positions));
-    Frame frame = 0;
-    for (const double position : positions) {
-        const auto before = static_cast<Frame>(position);
-        const Frame after = std::min(before + 1, analysis.Frames() - 1);
-        const auto share = static_cast<float>(position - static_cast<double>(before));
-        for (int amplitude = 0; amplitude < analysis.Channels; amplitude += 2) {
-            stretched.At(frame, amplitude) =
-                std::lerp(analysis.Value(before, amplitude), analysis.Value(after, amplitude), share);
-            // The first frame's frequencies stand for the starting phases, so they must be used only once.
-            stretched.At(frame, amplitude + 1) = analysis.Value(share > 0 ? after : before, amplitude + 1);
-        }
-        ++frame;
-    }
+    Stretcher stretcher(analysis);
+    for (Frame frame = 0; frame < stretched.Frames(); ++frame)
+        stretcher.Next(positions[static_cast<size_t>(frame)], &stretched.At(frame, 0));
     WriteSignal(output, stretched);
 }
 

@@ -211,10 +211,14 @@ int Interpreter::Execute(const For& loop, const Streams& io)
         status = Execute(*loop.Body, io);
         return m_flow == Flow::Next;
     };
-    if (loop.Switch.empty())
-        std::ranges::all_of(ListItems(set), pass);
-    else
+    if (loop.Switch.empty()) {
+        for (const std::string& item : ListItems(set)) {
+            if (!pass(item))
+                break;
+        }
+    } else {
         CountThrough(set, pass);
+    }
     m_frame->LoopValues = outerValues;
     return status;
 }

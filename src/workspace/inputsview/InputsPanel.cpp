@@ -55,8 +55,8 @@ QLayout* InputsPanel::MakeHeading()
 {
     QLabel* title = StyledLabel({}, Look::Heading);
     title->setObjectName("InputLbl");
-    QPushButton* type =
-        TextButton("Inf2typePnl", "nil", [this] { m_picker.OpenForInputType(); }, "Infile 2,3,.. file type");
+    QPushButton* type = TextButton(
+        "Inf2typePnl", "nil", [this] { m_picker.OpenForInputType(); }, "Infile 2,3,.. file type");
     m_inputs.InputCode.Watch(this, [title, type](int code) {
         title->setText(code < 0 ? "OPTIONAL INPUTS" : "ADD INPUT");
         ShowInputType(type, InputTypeCode(code));
@@ -114,8 +114,8 @@ QLayout* InputsPanel::MakeDecision(MainFrame& frame)
 
     auto* row = new QHBoxLayout;
     row->addWidget(ok);
-    row->addWidget(
-        TextButton("Inf2CancelBtn", "Cancel", [this] { m_inputs.CancelInputs(); }, "CANCEL Infiles and Process"));
+    row->addWidget(TextButton(
+        "Inf2CancelBtn", "Cancel", [this] { m_inputs.CancelInputs(); }, "CANCEL Infiles and Process"));
     return row;
 }
 

@@ -7,7 +7,9 @@
 #include "workspace/gridview/GridCommands.h"
 #include "workspace/gridview/PatchGridView.h"
 #include "workspace/gridview/ReportPanel.h"
+#include "workspace/inputsview/InputsPanel.h"
 #include "workspace/playerpanel/PlayerPanel.h"
+#include "workspace/runcommands/RunCommands.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,6 +23,9 @@ TLaunchfm::TLaunchfm(Engine& engine) : MainFrame(engine.State), m_engine(engine)
     setObjectName("Launchfm");
     AddGrid();
     m_player = new PlayerPanel(*this, engine.State, engine.Grid, engine.Player, engine.MarkerCommands, engine.Paste);
+    new InputsPanel(*this, engine.State, engine.Inputs, engine.Picker);
+    AddUndoControls(*this, engine.State, engine.Undo);
+    AddPresetCommands(*this, engine.ParamRun, engine.PresetFiles);
     AddOwnControls();
     ResizeWithinScreen(this, {1225, 680});
     qApp->installEventFilter(this);
@@ -88,8 +93,16 @@ bool TLaunchfm::FormKeyDown(const QKeyEvent& key)
             m_player->PlayOrPause();
         return true;
     }
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    if (enter && !report.Showing() && m_engine.State.Panels.InputsShowing()) {
+        FocusGrid();
+        m_engine.Inputs.Accept();
+        return true;
+    }
     if (key.key() == Qt::Key_Escape)
         emit m_engine.State.Player.Stop();
+    if (key.key() == Qt::Key_Escape && m_engine.State.Panels.InputsShowing())
+        m_engine.Inputs.CancelInputs();
     if (key.key() == Qt::Key_Escape && report.Showing())
         report.Close();
     return false;

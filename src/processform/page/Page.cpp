@@ -156,6 +156,7 @@ void Page::SelectParam(int param, ParamFocus focus)
 {
     if (m_quiet)
         return;
+    const bool arriving = param != m_currentParam;
     SetCurrentParam(param);
     const ParamState& state = Param(param);
     if (!state.Shown)
@@ -170,7 +171,7 @@ void Page::SelectParam(int param, ParamFocus focus)
 
     if (state.TakesFile && Entry(param).Kind != ParamKind::Text)
         emit DatafileSelected(param);
-    if (ProcessNo() == process::Morph && param == kMorphStaggerParam) {
+    if (arriving && ProcessNo() == process::Morph && param == kMorphStaggerParam) {
         const QString what = "MORPH STAGGER: This value delays the start of the morph.";
         const QString therefore = "Therefore AMP START and FREQ START must not be less than STAGGER.";
         Voice.Tell(BoxKind::Note, what + "\n" + therefore, "Message: " + what + therefore);

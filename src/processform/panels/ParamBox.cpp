@@ -52,6 +52,7 @@ ParamBox::ParamBox(Page& page, PageFrame& frame)
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Maximum);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     // From the outside in: a widget that gets a new parent is styled anew, with all that it holds.
@@ -137,7 +138,7 @@ void ParamBox::LayOutPanels()
                                                                : "This process has no description.");
     m_noParams->setVisible(count == 0);
     verticalScrollBar()->setValue(0);
-    QTimer::singleShot(0, this, &ParamBox::ShowCurrentParam);
+    updateGeometry();
 }
 
 void ParamBox::ShowCurrentParam()
@@ -148,13 +149,15 @@ void ParamBox::ShowCurrentParam()
 }
 
 // The box is never taller than its panels, which leaves the rest of the column to the player.
+QSize ParamBox::sizeHint() const
+{
+    return {width(), m_grid->hasHeightForWidth() ? m_grid->heightForWidth(width()) : m_grid->sizeHint().height()};
+}
+
 bool ParamBox::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == widget() && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize))
-        setMaximumHeight(m_grid->hasHeightForWidth() ? m_grid->heightForWidth(width()) : m_grid->sizeHint().height());
-    // Only now do the panels have their places.
-    if (watched == widget() && event->type() == QEvent::Resize)
-        QTimer::singleShot(0, this, &ParamBox::ShowCurrentParam);
+        QTimer::singleShot(0, this, &QWidget::updateGeometry);
     return QScrollArea::eventFilter(watched, event);
 }
 

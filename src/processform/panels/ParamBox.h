@@ -21,6 +21,8 @@ public:
     /// For 1 to kMaxParams.
     ParamPanel& Panel(int param) const { return *m_panels.at(param - 1); }
 
+    QSize sizeHint() const override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,0 +1,45 @@
+#include "platform/audio/SoundFile.h"
+#include "platform/files/TextFile.h"
+#include "tests/support/application/ApplicationTest.h"
+#include "tests/support/sound/Sounds.h"
+
+#include <QLineEdit>
+
+namespace kv::test {
+namespace {
+
+using ParameterPage = ApplicationTest;
+
+TEST_F(ParameterPage, ASpeedChangeEndsInTheNextCell)
+{
+    constexpr int kSpeed = 197;
+    App->Engine.Opener.RouteOpenedFile(WriteSound(Scratch.Path("two seconds.wav"), {88200, 44100, 1, Encoding::Bits16}, Counting));
+    TGenFm3& page = App->GenFm3;
+    const auto type = [&](const QString& name, const QString& text) {
+        auto& edit = Find<QLineEdit>(page, name);
+        ASSERT_TRUE(edit.isVisible());
+        edit.selectAll();
+        QTest::keyClicks(&edit, text);
+    };
+    WhenShown(page, [&] {
+        type("ScrEd1", "0,5");
+        Click(page, "RadioButton2");
+        type("ScrEd2", "500");
+        Click(page, "OKBtn");
+        ASSERT_TRUE(page.isVisible());
+        type("ScrEd2", "12");
+        Click(page, "OKBtn");
+    });
+    App->Engine.Dispatch.RunProcess(kSpeed, 1);
+
+    EXPECT_THAT(User.Shown, testing::ElementsAre(Holds("Value (500) not a number or out of range")));
+    const auto sound = SoundFile::Open(App->Engine.Grid.Cell({0, 1}).OutFile);
+    ASSERT_TRUE(sound) << LinesOf(App->Engine.State.Folders.BatDir + "CDPRPT.txt").join('\n').toStdString();
+    EXPECT_NEAR(sound->Format().Seconds(), 1, 0.001);
+    const QString history = App->Engine.History.Lines().join('\n');
+    EXPECT_THAT(history, Holds("modify speed 2"));
+    EXPECT_THAT(history, Holds("SEMITONES:\t12"));
+}
+
+} // namespace
+} // namespace kv::test

@@ -13,7 +13,8 @@ using ParameterPage = ApplicationTest;
 TEST_F(ParameterPage, ASpeedChangeEndsInTheNextCell)
 {
     constexpr int kSpeed = 197;
-    App->Engine.Opener.RouteOpenedFile(WriteSound(Scratch.Path("two seconds.wav"), {88200, 44100, 1, Encoding::Bits16}, Counting));
+    App->Engine.Opener.RouteOpenedFile(
+        WriteSound(Scratch.Path("two seconds.wav"), {88200, 44100, 1, Encoding::Bits16}, Counting));
     TGenFm3& page = App->GenFm3;
     const auto type = [&](const QString& name, const QString& text) {
         auto& edit = Find<QLineEdit>(page, name);
@@ -33,7 +34,7 @@ TEST_F(ParameterPage, ASpeedChangeEndsInTheNextCell)
     App->Engine.Dispatch.RunProcess(kSpeed, 1);
 
     EXPECT_THAT(User.Shown, testing::ElementsAre(Holds("Value (500) not a number or out of range")));
-    const auto sound = SoundFile::Open(App->Engine.Grid.Cell({0, 1}).OutFile);
+    const auto sound = SoundFile::Open(App->Engine.Grid.Cell({1, 1}).OutFile);
     ASSERT_TRUE(sound) << LinesOf(App->Engine.State.Folders.BatDir + "CDPRPT.txt").join('\n').toStdString();
     EXPECT_NEAR(sound->Format().Seconds(), 1, 0.001);
     const QString history = App->Engine.History.Lines().join('\n');

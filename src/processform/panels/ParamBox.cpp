@@ -133,7 +133,7 @@ void ParamBox::LayOutPanels()
     }
     if (count == 0)
         m_grid->addWidget(m_noParams, 0, 0);
-    m_noParams->setText(m_page.Mode() != 0                     ? "There is nothing to set in this mode."
+    m_noParams->setText(m_page.Mode() != 0                     ? "This mode has no parameters."
                         : m_page.Description().ModeCount() > 0 ? "Choose a mode."
                                                                : "This process has no description.");
     m_noParams->setVisible(count == 0);

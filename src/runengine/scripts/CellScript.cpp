@@ -4,6 +4,7 @@
 #include "runengine/scripts/HelperScripts.h"
 #include "workspace/processes/ProcessFileTypes.h"
 #include "workspace/processes/ProcessNumbers.h"
+#include "workspace/processes/ProcessTables.h"
 
 #include <algorithm>
 
@@ -13,6 +14,14 @@ namespace {
 CellNameParts CellAfter(const CellNameParts& cell)
 {
     return {cell.Letter, QString::number(cell.Column.toInt() + 1)};
+}
+
+ScriptKind KindOf(const ScriptRequest& request)
+{
+    const CDPStrRec& command = request.Request;
+    const ScriptKind kind = ScriptKindForProg(command.ProgId, command.Mode, request.Infile2Count());
+    const OutputKind output = OutputKindOfProcess(command.ProgId, request.OutFileKind, request.RecordInPatch);
+    return kind == ScriptKind::Sound && output == OutputKind::SeveralOffGrid ? ScriptKind::SoundOutputs : kind;
 }
 
 CellNameParts OutputOf(const ScriptRequest& request, ScriptKind kind, const CellNameParts& input)
@@ -30,14 +39,14 @@ bool IsGridRow(const QString& letter)
 }
 
 CellScript::CellScript(const ScriptRequest& request, const WorkspaceState& state)
-    : m_request(request), m_state(state),
-      m_kind(ScriptKindForProg(request.Request.ProgId, request.Request.Mode, request.Infile2Count())),
-      m_input(SplitCellName(request.Request.CellName)), m_output(OutputOf(request, m_kind, m_input))
+    : m_request(request), m_state(state), m_kind(KindOf(request)), m_input(SplitCellName(request.Request.CellName)),
+      m_output(OutputOf(request, m_kind, m_input))
 {
     const int process = Command().ProgId;
     m_values = {
         {"I2", EscapeWords(Command().Infile2)},
         {"ie", FileTypeExtension(request.InFileKind, process)},
+        {"e2", FileTypeExtension(request.Infile2Kind, process)},
         {"oe", process == process::PitchTrace ? ".pch" : FileTypeExtension(request.OutFileKind, process)},
         {"c", ""},
         {"c1", ""},

@@ -19,7 +19,7 @@ bool IsGridRow(const QString& letter);
 /// run it again on another sound: %2_%3 names the input cell's files and %n%_%o% the output cell's. Templates use:
 ///
 ///     {P} {F} {I2} {A}  the program words, flags, further inputs and parameters
-///     {ie} {oe}         the extensions of the input and the output
+///     {ie} {e2} {oe}    the extensions of the input, the second input and the output
 ///     {c1}              "_c1" in the multichannel section, otherwise nothing
 ///     {c}               the same for the channel in hand, within AddPerChannel
 class CellScript {

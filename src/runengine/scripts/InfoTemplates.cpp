@@ -2,12 +2,11 @@
 #include "runengine/scripts/Templates.h"
 #include "workspace/grid/ChannelFiles.h"
 #include "workspace/processes/ProcessNumbers.h"
+#include "workspace/processes/ProcessTables.h"
 
 namespace kv::templates {
 namespace {
 
-// These write a pseudo-sound for the viewer.
-constexpr ProcessSet kViews{"67-68, 79, 415, 453, 2162"};
 constexpr ProcessSet kUnitConversions{"236, 2361-2362"};
 constexpr ProcessSet kDataWithoutInput{"304, 1892, 1962"};
 
@@ -79,7 +78,7 @@ void UseNamedOutput(CellScript& script, const QString& path)
 void Info(CellScript& script)
 {
     script.Add("echo off");
-    if (script.Is(kViews))
+    if (WritesViewerFile(script.Command().ProgId))
         UseNamedOutput(script, "~" + script.Command().CellName + "vu" + script.Value("oe"));
     else if (script.Run().OutFileKind > FileType::None)
         UseNamedOutput(script, script.Result.OutFile);

@@ -100,7 +100,8 @@ void MultichannelMix(CellScript& script)
         UseNamedOutput(script, PathWithoutExt(name) + ".mmx");
     }
 
-    if (script.Is(process::CreateMultichannelMix)) {
+    const bool monoOnly = script.Runs("multimix create 6") || script.Runs("multimix create 7");
+    if (script.Is(process::CreateMultichannelMix) && !monoOnly) {
         script.Derive(".wav");
         script.Add("{P}  %2_%3.wav {I2} {OUT} {A}");
         return;

@@ -23,6 +23,7 @@ constexpr Naming kNamings[] = {
     {"172-173", "{P} {F} %2_%3.wav {I2} {base}_.wav {A}", 1, 3},
     {"2081, 2091, 2102", "{P} {F} %2_%3.wav {I2} {base}_.wav {A}", 1},
     {"1182, 2062, 2092, 2103, 2181-2182, 2754", "{P} {F} %2_%3.wav  {base}_.wav {A}"},
+    {"2778-2779", "{P} {F} %2_%3.wav {base}.wav {A}", 0, 3},
     // The next three take no output name, so they are run on a copy that has it.
     {"216, 2133", R"(
 copysfx %2_%3.wav {base}_G.wav

@@ -38,6 +38,13 @@ bool NumbersItsOutputs(const CellScript& script)
     return RunsAny(script, {"modify loudness 8", "grain r_extend 3", "sfedit twixt 4"});
 }
 
+/// Their further inputs are optional on the page, but these insist on two sounds, which may be the same one.
+bool NeedsTwoSounds(const CellScript& script)
+{
+    return RunsAny(script, {"sfedit joinseq", "sfedit joindyn", "madrid madrid 2", "shifter shifter 2",
+                            "newtex newtex 2", "motor motor 3", "motor motor 6", "motor motor 9"});
+}
+
 /// The interleaver's layout flag goes before the output; the rest of the line is inputs.
 QString InterleaveLine(const CellScript& script, const QString& inputs)
 {
@@ -73,6 +80,8 @@ QString CommandLines(const CellScript& script, const CDPStrRec& set)
     if (script.Is(process::Tesselate))
         return "del /q %n%_X{c}.wav 2>nul\n{P} {F} %2_%3{c}.wav {I2} %n%_X{c}.wav {A}\n"
                "rename %n%_X{c}.wav %n%_%o%{c}.wav";
+    if (NeedsTwoSounds(script) && script.FurtherInputs().isEmpty())
+        return "{P} {F} %2_%3{c}.wav %2_%3{c}.wav %n%_%o%{c}.wav {A}";
     if (NumbersItsOutputs(script))
         return "{P} {F} %2_%3{c}.wav {I2} %n%_%o%_0{c}_0.wav {A}\nrename %n%_%o%_0{c}_0.wav %n%_%o%{c}.wav";
 
@@ -225,8 +234,6 @@ void Sound(CellScript& script)
 
 void MonoSound(CellScript& script)
 {
-    if (script.Runs("newtex newtex 2") && script.FurtherInputs().isEmpty()) // it would wait for a key for ever
-        script.Refuse("This mode needs at least two sounds.\nPlease choose a Second Infile before proceeding.");
     AddChannelByChannel(script, 1);
 }
 

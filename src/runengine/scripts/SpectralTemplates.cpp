@@ -9,8 +9,6 @@
 #include "workspace/grid/ChannelFiles.h"
 #include "workspace/processes/ProcessNumbers.h"
 
-#include <algorithm>
-
 namespace kv::templates {
 namespace {
 
@@ -39,7 +37,8 @@ QString UseSecondInput(CellScript& script)
     if (name.isEmpty())
         script.Refuse("Please choose a Second Infile before proceeding.");
     script.Set("S", Literal(PathWithoutChannel(name)));
-    script.Set("e2", ExtensionOfFileType(FileTypeOf(name)).isEmpty() ? "" : ExtensionOf(name));
+    if (FileTypeOf(name) != FileType::None) // breakpoint data goes by several extensions
+        script.Set("e2", ExtensionOf(name));
     return name;
 }
 

@@ -88,13 +88,14 @@ bool FillsCell(const CellScript& script)
     return MakesCell(script.Kind()) && (!several || script.Run().RecordInPatch);
 }
 
-/// Whether the cell holds nothing but what this batch puts there.
+/// Whether whatever the output cell holds is an earlier result, and neither the input nor the source of a row.
 bool OwnsOutputCell(const CellScript& script)
 {
     const FileType type = script.Run().OutFileKind;
-    const bool writesCellFile = type > FileType::None && type != FileType::Mix;
-    return FillsCell(script) && writesCellFile &&
-           (script.Output().Column != "0" || !IsGridRow(script.Output().Letter)) && !MakesSource(script.Kind());
+    if (!FillsCell(script) || MakesSource(script.Kind()) || type <= FileType::None || type == FileType::Mix)
+        return false;
+    const bool rowSource = script.Output().Column == "0" && IsGridRow(script.Output().Letter);
+    return !rowSource && script.OutputCell() != script.Command().CellName;
 }
 
 void WriteCellScript(CellScript& script)

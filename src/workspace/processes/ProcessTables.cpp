@@ -232,6 +232,8 @@ constexpr ProcessSet kRowSourceWriters{
 constexpr ProcessSet kSelectedCellReaders{
     "67-68, 76-86, 100, 138, 146, 189, 223-235, 306-307, 314, 317, 415, 451-453, 1381, 1492, 1951, 2162, "
     "2232-2236, 2242-2246, 2251-2252, 2301-2303, 2341, 3072-3076"};
+// In one mode these write a file for each segment, and their page then keeps the outputs off the grid.
+constexpr ProcessSet kMayExtractSegments{"2778-2779"};
 constexpr ProcessSet kViewerFileWriters{"67-68, 79, 415, 453, 2162"};
 constexpr ProcessSet kSpareFileReaders{
     "76-83, 86, 100, 138, 146, 164, 172-178, 180, 182-184, 189, 222-235, 261, 306-307, 314-315, 451-453, "
@@ -259,7 +261,7 @@ OutputKind OutputKindOfProcess(int process, FileType outType, bool outputsToGrid
         return OutputKind::None;
     if (kOutputOffGrid.Contains(process))
         return OutputKind::OffGrid;
-    if (KeepsOutputsOffGrid(process))
+    if (KeepsOutputsOffGrid(process) || (!outputsToGrid && kMayExtractSegments.Contains(process)))
         return OutputKind::SeveralOffGrid;
     if (OffersOutputPlacing(process))
         return outputsToGrid ? OutputKind::SeveralOnGrid : OutputKind::SeveralOffGrid;

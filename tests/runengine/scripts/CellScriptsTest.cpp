@@ -293,6 +293,16 @@ TEST_F(CellScriptsTest, NeverTouchesTheUsersFiles)
     EXPECT_TRUE(Engine.Writer.PatchMemo.IsEmpty());
 }
 
+TEST_F(CellScriptsTest, LooseSegmentsBelongToNoCell)
+{
+    MakeSound("~A_0.wav", 1);
+    ScriptRequest request = RequestFor(2778, "envspeak envspeak 10", "50 15", 1, 10);
+    request.RecordInPatch = false;
+    Run(request);
+    Run(Reverse(1));
+    EXPECT_THAT(Files().keys(), Contains("~outputs_000.wav"));
+}
+
 TEST_F(CellScriptsTest, ALinkedCellWritesItsOwnFilesOnly)
 {
     MakeSound("~A_0.wav", 1);

@@ -1,5 +1,4 @@
 #include "platform/files/FileOperations.h"
-#include "platform/files/Paths.h"
 #include "platform/files/TextFile.h"
 #include "platform/text/Text.h"
 #include "tests/support/scripts/ScriptTest.h"
@@ -44,6 +43,7 @@ const Case kCases[] = {
     {1692, "submix merge", "", "~A_1.wav", Selection, "~B_0.wav"},
     {1958, "modify loudness 8", "", "~A_1.wav ~A_1_0_01.wav", 0, "~B_0.wav"},
     {2113, "sfedit insert 1", "0.5 -w0", "~A_1.wav", 0, "~B_0.wav"},
+    {214, "sfedit joinseq", "data.txt", "~A_1.wav"},
     {318, "chxformat", "", "~A_1.wav"},
     {321, "njoin", "", "~A_1list.txt ~A_1.wav", 0, "~B_0.wav"},
     {1401, "grain r_extend 1", "0.1 0.4 2 4 1 1 0 0 1 0", "~A_1.wav", Selection},

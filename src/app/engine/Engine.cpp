@@ -18,6 +18,8 @@ void Engine::Connect()
 {
     connect(&Player, &CellPlayer::SpectralFileChosen, this,
             [this](const QString& path) { SpectralPlayer.PlaySpectralFile(path); });
+    connect(&Clearer, &GridClearer::PatchCleared, &Previews, &Previews::ClearPreviews);
+    connect(&Clearer, &GridClearer::RowReset, &Paste, &SegmentPaste::CancelCutPaste);
     connect(&MarkerCommands, &MarkerCommands::Spoke, &State.Speech, &SpeechChannel::SpeakText);
     connect(&MarkerCommands, &MarkerCommands::Reported, this,
             [this](const QString& text) { State.Status.State = text; });

@@ -4,6 +4,8 @@
 #include "platform/audio/PortAudioOutput.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/files/Installation.h"
+#include "processform/pagemarkers/PageMarkers.h"
+#include "processform/preview/Previews.h"
 #include "processform/session/ProcessForm.h"
 #include "runengine/conversions/Conversions.h"
 #include "runengine/params/PresetFileCommands.h"
@@ -52,6 +54,9 @@ public:
     TScriptFm Writer{State, User};
     kv::Snapshots Snapshots;
     ProcessForm Form{State.Folders, State.Speech, User, Snapshots};
+    kv::PagePlayer PagePlayer{Form, State.Settings, Speakers};
+    kv::PageMarkers PageMarkers{Form.Page, PagePlayer.Transport};
+    kv::Previews Previews{Form, PagePlayer, State, Writer, Runner};
     MarkerList Markers;
     kv::MarkerCommands MarkerCommands{Markers, User, State.Folders, kMainPlace};
     GridModel Grid;

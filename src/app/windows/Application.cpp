@@ -1,5 +1,7 @@
 #include "app/windows/Application.h"
 
+#include "processform/previewview/PreviewControls.h"
+
 #include <QApplication>
 
 namespace kv {
@@ -19,6 +21,7 @@ Application::Application(const Installation& installation, Dialogs* dialogs, Aud
     Launchfm.Menus().Section(MenuSection::ToolsOther).Item("CloseGen3", "Close Parameter Page", {}, [this] {
         GenFm3.close();
     });
+    AddPagePlayer();
 }
 
 bool Application::Start(const QString& programFolder, const QString& file)
@@ -30,6 +33,13 @@ bool Application::Start(const QString& programFolder, const QString& file)
     Launchfm.CommandLineFile = file;
     Launchfm.FormActivate();
     return true;
+}
+
+void Application::AddPagePlayer()
+{
+    Page& page = Engine.Form.Page;
+    auto* player = new PagePlayerPanel(page, GenFm3.Frame(), GenFm3.Params(), Engine.PagePlayer, Engine.PageMarkers);
+    new PreviewControls(page, GenFm3.Frame(), Engine.Previews, *player);
 }
 
 void Application::ConnectNotices()

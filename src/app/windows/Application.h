@@ -53,6 +53,7 @@ public:
     TUsageFm UsageFm{Engine.User};
 
 private:
+    void AddPagePlayer();
     void ConnectNotices();
     void FocusWindowChanged();
 

@@ -7,6 +7,7 @@
 #include "processform/page/OutputFile.h"
 #include "processform/page/PageFileTypes.h"
 #include "processform/page/PageVoice.h"
+#include "workspace/markers/MarkerList.h"
 #include "workspace/settings/Folders.h"
 
 #include <QObject>
@@ -54,6 +55,7 @@ struct PageSwitches {
     Watched<bool> UseWebDocs;
     Watched<bool> UseGlobalPresets;
     Watched<bool> UseMarks;
+    Watched<bool> ReturnMarkers{true};
     Watched<bool> BalanceOutput;
     Watched<bool> MultiParams;
     Watched<bool> ShowSelection;
@@ -86,6 +88,7 @@ public:
     PageStatus Status;
     PageSwitches Switches;
     PreviewMark Preview;
+    MarkerList Markers;
     /// The function's name as the caption shows it.
     QString FunctionLabel;
     /// Where relative data file names lie: the folder of the presets file in use, else the user-data folder.

@@ -40,6 +40,8 @@ void ProcessForm::PrepareForProcess(const FormSetup& setup)
     switches.UseWebDocs = setup.UseWebDocs;
     switches.UseGlobalPresets = setup.UseGlobalPresets;
     switches.UseMarks = setup.UseMarks;
+    if (setup.UseMarks)
+        Page.Markers.Assign(setup.Markers);
 
     if (setup.ReEditCell)
         m_renderedInfile = setup.Infile;
@@ -78,6 +80,9 @@ bool ProcessForm::Render()
     m_result.OutfilePath = Page.Output.OutfilePath();
     m_result.ParamSummary = BuildParamSummary(Page);
     ParamsToMarkers(Page);
+    if (Page.Switches.ReturnMarkers() && !Page.Markers.To().trimmed().isEmpty())
+        m_result.Markers = Page.Markers.All().mid(1);
+    emit Rendered(m_result);
     ClosePage();
     return true;
 }

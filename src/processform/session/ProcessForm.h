@@ -39,6 +39,8 @@ signals:
     /// The previews were made for another process or input, or the page is being cancelled.
     void PreviewsObsolete();
     void WasReset();
+    /// RENDER has built its commands; a preview that differs from them must now withdraw.
+    void Rendered(const kv::FormResult& result);
     /// The result is complete, and the page is about to be emptied.
     void Closing();
 

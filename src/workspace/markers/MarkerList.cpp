@@ -29,6 +29,8 @@ void MarkerList::SetMarker(int number, const QString& time)
 void MarkerList::Assign(const QStringList& times)
 {
     m_markers = QStringList{"0"} + times.mid(0, kMaxMarkers - 1);
+    while (m_markers.last().trimmed().isEmpty())
+        m_markers.removeLast();
     m_count = int(m_markers.size());
     m_markers.resize(kMaxMarkers);
     ShowMarkerPair(1);

@@ -1,5 +1,7 @@
 #include "platform/ui/Theme.h"
 
+#include "platform/ui/FlatStyle.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QPalette>
@@ -60,6 +62,9 @@ QPushButton[look="primary"]:enabled, QToolButton[look="primary"]:enabled { backg
 QPushButton[look="primary"]:hover, QPushButton[look="primary"]:focus { border-color: palette(text); }
 QLineEdit { background: palette(base); border: 1px solid palette(midlight); border-radius: 4px; padding: 2px 3px; }
 QLineEdit:focus { border-color: palette(highlight); }
+QLineEdit:disabled { background: transparent; border-color: palette(mid); }
+QPlainTextEdit, QListView, QTableView { border: 1px solid palette(mid); }
+QPlainTextEdit:focus, QListView:focus { border-color: palette(highlight); }
 QAbstractSpinBox QLineEdit, QComboBox QLineEdit { border: none; padding: 0; }
 QGroupBox { border: 1px solid palette(mid); border-radius: 6px; margin-top: 8px; padding-top: 4px; }
 QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; color: @muted; }
@@ -110,7 +115,7 @@ void ApplyTheme(const QString& skin)
     sheet.replace("@muted", palette.color(QPalette::PlaceholderText).name());
 
     if (qApp->styleSheet().isEmpty()) {
-        QApplication::setStyle("Fusion");
+        QApplication::setStyle(new FlatStyle);
         QFont font = QApplication::font();
         font.setFamilies({"Inter", font.family()});
         QApplication::setFont(font);

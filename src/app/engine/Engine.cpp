@@ -45,6 +45,8 @@ void Engine::ConnectRuns()
     connect(&Opener, &FileOpener::ParamFileDropped, this,
             [this](const QString& file) { ParamRun.LoadParamFileAndRun(file); });
     connect(&Reset, &PageReset::InputsCancelled, &Inputs, &SecondaryInputs::CancelInputs);
+    connect(&Dispatch, &Dispatcher::DataEditorRequested, this,
+            [this](int process, int mode, const QString& input) { Data.RunDataEditorProcess(process, mode, input); });
     connect(&Inputs, &SecondaryInputs::RunRequested, &Dispatch, &Dispatcher::RunProcess);
     connect(&Paste, &SegmentPaste::PasteProcessRequested, this, [this] { Dispatch.RunProcess(process::PasteSegment); });
     connect(&Undo, &Undoer::SegmentCutUndone, &Paste, &SegmentPaste::CancelCutPaste);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/column/page/DataEditor.h"
+#include "editors/launch/DataCommands.h"
 #include "platform/audio/PortAudioOutput.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/files/Installation.h"
@@ -100,6 +101,7 @@ public:
     InputPicker Picker{{State, User, Grid, Navigator, Copier, Loader, Opener, Convert, Paste, Inputs}};
     Dispatcher Dispatch{{State, User, Grid, Report, Scope, Finder, Inputs, Launcher, Direct, WithForm, Finisher}};
     ParamFileRun ParamRun{State, User, ParamFiles, Dispatch};
+    DataCommands Data{{State, User, Grid, DataEditor, Convert, Loader, History, Report, Markers}};
 
 private:
     void Connect();

@@ -17,6 +17,7 @@ Application::Application(const Installation& installation, Dialogs* dialogs, Aud
     : Engine(dialogs ? *dialogs : m_dialogs, installation, speakers)
 {
     Engine.Runner.SetDesktop(&m_desktop);
+    Engine.Hosts.BandEditor = &Splitfm;
     ConnectNotices();
     Launchfm.Menus().Section(MenuSection::ToolsOther).Item("CloseGen3", "Close Parameter Page", {}, [this] {
         GenFm3.close();

@@ -28,7 +28,8 @@ void DataCommands::RunDataEditorProcess(int process, int mode, const QString& in
     const bool isText = AcceptsInputType(inputFile, kAnyTextInput, process) || IsDataFileType(inputFile);
     if (!isText && FileExists(inputFile)) {
         state.Speech.SpeakText("Input file may be unsuitable for text processing. Proceed anyway? Yes or No?");
-        if (m_use.User.Ask(BoxKind::Warning, "Infile may be unsuitable for text processing.\nProceed anyway?", Buttons::YesNo) != Answer::Yes) {
+        if (m_use.User.Ask(BoxKind::Warning, "Infile may be unsuitable for text processing.\nProceed anyway?",
+                           Buttons::YesNo) != Answer::Yes) {
             TellStatus("Cancelled", "PROCESS CANCELLED");
             return;
         }
@@ -79,7 +80,10 @@ void DataCommands::Brk2Ratio1Click()
     }
 
     m_use.State.Process.ProcessNo = process::BreakpointToRatio;
-    grid.Edit(next) = {.CellName = CellName(next), .ProgId = QString::number(process::BreakpointToRatio), .OutFile = output, .InFile = input};
+    grid.Edit(next) = {.CellName = CellName(next),
+                       .ProgId = QString::number(process::BreakpointToRatio),
+                       .OutFile = output,
+                       .InFile = input};
     m_use.Loader.SetCellOutputFile(output);
     m_use.State.Patch.UndoName = ProcessShortName(m_use.State.Folders.BatDir, process::BreakpointToRatio);
     grid.RunList.AddToRunList(CellName(next));
@@ -118,13 +122,14 @@ void DataCommands::VFilts1Click()
     }
     if (!m_use.Report.Showing()) {
         m_use.Report.ShowLines({});
-        m_use.User.Note(kVaribankBanner +
-                        "\nIn the Report Window enter some frequency OR MIDI-pitch values.\n"
-                        "Enter the same number on each line.\nUse Carriage Return to start a new line. Wordwrap is ignored.\n\n"
-                        "Normally enter the same number of lines as Markers.\n"
-                        "If there are fewer lines than Markers, the last line will be duplicated.\n"
-                        "If more lines than Markers, the extra lines will be ignored.\n\n"
-                        "When finished, select this Menu Item again.");
+        m_use.User.Note(
+            kVaribankBanner +
+            "\nIn the Report Window enter some frequency OR MIDI-pitch values.\n"
+            "Enter the same number on each line.\nUse Carriage Return to start a new line. Wordwrap is ignored.\n\n"
+            "Normally enter the same number of lines as Markers.\n"
+            "If there are fewer lines than Markers, the last line will be duplicated.\n"
+            "If more lines than Markers, the extra lines will be ignored.\n\n"
+            "When finished, select this Menu Item again.");
         return;
     }
     const QStringList pitches = FilledLines(m_use.Report.Lines());
@@ -145,11 +150,13 @@ void DataCommands::VFilts1Click()
 
 void DataCommands::SaveVaribank(const QStringList& lines)
 {
-    const QString path = m_use.User.SaveFile({.Title = "Save Varibank File As...",
-                                              .Folder = m_use.State.Folders.UserDir,
-                                              .Filter = "Text Files(.txt)|*.txt|Varibank File(.vbk)|*.vbk|All Files(*.*)|*.*|",
-                                              .FileName = "Varibank",
-                                              .DefaultExt = ".txt"});
+    const QString path =
+        m_use.User.SaveFile({.Title = "Save Varibank File As...",
+                             .Folder = m_use.State.Folders.UserDir,
+                             .Filter = "Text Files(.txt)|*.txt|Varibank File(.vbk)|*.vbk|All Files(*.*)|*.*|",
+                             .FileName = "Varibank",
+                             .DefaultExt = ".txt",
+                             .FilterGivesExt = true});
     // After a cancel the typed pitches stay, ready for another try.
     if (path.isEmpty() || !m_use.User.Check(WriteLines(path, lines)))
         return;
@@ -161,13 +168,16 @@ bool DataCommands::CurrentFileExists(const QString& heading)
 {
     const QString input = m_use.Grid.Cell(m_use.Grid.Current()).OutFile;
     if (!FileExists(input))
-        m_use.User.Error("-------- " + heading + " ---------\nCannot proceed. Input file: \n" + input + " does not exist. ", kMainPlace);
+        m_use.User.Error("-------- " + heading + " ---------\nCannot proceed. Input file: \n" + input +
+                             " does not exist. ",
+                         kMainPlace);
     return FileExists(input);
 }
 
 QString DataCommands::ConvertedInput(int process)
 {
-    const QString file = ResolveStoredPath(m_use.Convert.AutoConvertInput(process, 1, m_use.Grid.Current()), m_use.State.Folders.TempDir);
+    const QString file = ResolveStoredPath(m_use.Convert.AutoConvertInput(process, 1, m_use.Grid.Current()),
+                                           m_use.State.Folders.TempDir);
     return FileExists(file) && FileTypeOf(file) == FileType::Breakpoint ? file : QString();
 }
 

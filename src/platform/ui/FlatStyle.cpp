@@ -39,7 +39,8 @@ void DrawTick(const QStyleOption& option, QPainter& painter, bool round)
         return;
 
     const auto at = [&](double x, double y) { return box.topLeft() + QPointF(x, y) * side; };
-    painter.setPen(QPen(Colour(QPalette::HighlightedText), side * (round ? 0.42 : 0.15), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(Colour(QPalette::HighlightedText), side * (round ? 0.42 : 0.15), Qt::SolidLine, Qt::RoundCap,
+                        Qt::RoundJoin));
     if (round)
         painter.drawPoint(box.center());
     else
@@ -57,7 +58,8 @@ void DrawChevron(QPainter& painter, const QRect& area, int direction)
 
 } // namespace
 
-void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const
 {
     if (element != PE_IndicatorCheckBox && element != PE_IndicatorRadioButton) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -69,7 +71,8 @@ void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
     painter->restore();
 }
 
-void FlatStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const
+void FlatStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                   const QWidget* widget) const
 {
     if (control != CC_Slider && control != CC_ComboBox && control != CC_SpinBox) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
@@ -84,7 +87,8 @@ void FlatStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
     painter->restore();
 }
 
-int FlatStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* data) const
+int FlatStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                         QStyleHintReturn* data) const
 {
     if (hint == SH_DialogButtonBox_ButtonsHaveIcons || hint == SH_ComboBox_Popup || hint == SH_EtchDisabledText)
         return 0;
@@ -110,7 +114,8 @@ void FlatStyle::DrawSlider(const QStyleOptionComplex& option, QPainter& painter,
     painter.drawEllipse(knob, radius, radius);
 }
 
-void FlatStyle::DrawArrowBox(ComplexControl control, const QStyleOptionComplex& option, QPainter& painter, const QWidget* widget) const
+void FlatStyle::DrawArrowBox(ComplexControl control, const QStyleOptionComplex& option, QPainter& painter,
+                             const QWidget* widget) const
 {
     painter.setPen(Colour(option.state.testFlag(State_HasFocus) ? QPalette::Highlight : QPalette::Midlight));
     painter.setBrush(option.state.testFlag(State_Enabled) ? QBrush(Colour(QPalette::Base)) : QBrush());

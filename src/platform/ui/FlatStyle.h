@@ -9,13 +9,17 @@ class FlatStyle : public QProxyStyle {
 public:
     FlatStyle() : QProxyStyle("Fusion") {}
 
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override;
-    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const override;
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* data) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override;
 
 private:
     void DrawSlider(const QStyleOptionComplex& option, QPainter& painter, const QWidget* widget) const;
-    void DrawArrowBox(ComplexControl control, const QStyleOptionComplex& option, QPainter& painter, const QWidget* widget) const;
+    void DrawArrowBox(ComplexControl control, const QStyleOptionComplex& option, QPainter& painter,
+                      const QWidget* widget) const;
 };
 
 } // namespace kv

@@ -34,6 +34,18 @@ void SetOutputColumn(const QString& batch, int column)
     }
 }
 
+/// Data files that an earlier cell left in `target` stay, unless the moved cell has files of the same names.
+void MoveFolder(const QString& folder, const QString& target)
+{
+    if (!FolderExists(folder) || QDir().rename(folder, WithoutFinalSeparator(target)))
+        return;
+    for (const QString& name : FolderNamesIn(folder))
+        MoveFolder(folder + name + '/', target + name + '/');
+    for (const QString& name : FileNamesIn(folder))
+        MoveFilePlain(folder + name, target + name);
+    QDir().rmdir(folder);
+}
+
 } // namespace
 
 void CellShifter::AskInsertCells()
@@ -197,10 +209,7 @@ void CellShifter::MoveCell(CellPos from, CellPos to)
     m_clearer.ClearCellFiles(to);
     for (const QString& file : FilesOfCell(tempDir, from))
         m_user.Check(MoveFilePlain(file, RenameToCell(to, file)));
-    if (const QString folder = tempDir + CellFileBase(from); FolderExists(folder)) {
-        EraseFolder(tempDir + CellFileBase(to)); // the data files of a cell that is gone
-        QDir().rename(folder, tempDir + CellFileBase(to));
-    }
+    MoveFolder(tempDir + CellFileBase(from) + '/', tempDir + CellFileBase(to) + '/');
     SetOutputColumn(tempDir + CellFileBase(to) + ".bat", to.Col);
 
     TCellRec& record = m_grid.Edit(to) = m_grid.Cell(from);
@@ -222,7 +231,7 @@ void CellShifter::FollowShift(CellPos cell, const ColumnShift& shift)
         *field = shift.InText(*field);
 
     const QString tempDir = m_state.Folders.TempDir;
-    const QString inputsList = tempDir + CellFileBase(cell) + "/~Inf2.lst";
+    const QString inputsList = tempDir + CellFileBase(cell) + '/' + kInputsListName;
     for (const QString& file : FilesOfCell(tempDir, cell) + QStringList{inputsList}) {
         if (kRecipeExtensions.contains(LowerExtensionOf(file)))
             RenameInFile(file, shift);

@@ -167,6 +167,7 @@ void GridClearer::ResetRowCells(int row, int lastColumn)
         m_grid.ResetCell({row, column});
     m_grid.SetLastCol(row, 0);
     m_navigator.SetCurrentCell({row, 0});
+    m_grid.SetSelected({row, 0});
     m_grid.MarkRow(row);
     emit RowReset();
 }

@@ -80,6 +80,7 @@ QString RowSources::SetRowSource(int row, const QString& file)
     m_state.Patch.UndoName = std::nullopt;
 
     m_navigator.SetCurrentCell(source);
+    m_grid.SetSelected(source);
     m_grid.SetCursor(source);
     m_display.ShowCellStatus(CellStatus::Current);
     if (replacing && m_grid.CellOccupied(source.Right()))

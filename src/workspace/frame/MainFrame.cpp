@@ -82,15 +82,14 @@ void MainFrame::LayOutAreas()
     sideColumn->addLayout(area(Area::Inputs));
     sideColumn->addLayout(area(Area::QuickMenus));
 
-    auto* listening = new QHBoxLayout;
-    listening->addLayout(area(Area::Player), 1);
-    listening->addLayout(area(Area::Report));
+    // The report takes its room from the grid, which scrolls; the player's controls could not give way.
+    QBoxLayout* gridAndReport = m_areas[Area::Report] = area(Area::Grid, QBoxLayout::LeftToRight);
 
     auto* work = new QVBoxLayout;
     work->addLayout(area(Area::CellInfo, QBoxLayout::LeftToRight));
-    work->addLayout(listening, 1);
+    work->addLayout(area(Area::Player), 1);
     work->addLayout(area(Area::PatchControls, QBoxLayout::LeftToRight));
-    work->addLayout(area(Area::Grid));
+    work->addLayout(gridAndReport);
 
     setCentralWidget(new QWidget);
     auto* whole = new QHBoxLayout(centralWidget());

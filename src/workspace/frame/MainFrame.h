@@ -18,9 +18,9 @@ class ShortcutTable;
 /// The places of the main window:
 ///
 ///     side panels | CellInfo
-///     Inputs      | Player           | Report
+///     Inputs      | Player
 ///     QuickMenus  | PatchControls
-///                 | Grid
+///                 | Grid | Report
 enum class Area { Inputs, QuickMenus, CellInfo, Player, Report, PatchControls, Grid };
 
 /// The groups of the tool bar, from left to right.
@@ -36,7 +36,8 @@ public:
     SidePanelStack& SidePanels() { return *m_sidePanels; }
     ShortcutTable& Shortcuts() { return *m_shortcuts; }
 
-    /// Appends a widget to an area, or puts it at `index`. PatchControls and CellInfo are rows, the others columns.
+    /// Appends a widget to an area, or puts it at `index`. PatchControls, CellInfo and Grid are rows, the others
+    /// columns.
     void Place(Area area, QWidget* widget, int stretch = 0, int index = -1);
     QAction* AddToolButton(ToolGroup group, const QString& name, const QIcon& icon, const QString& hint,
                            Handler onClick);

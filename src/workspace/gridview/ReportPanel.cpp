@@ -8,8 +8,8 @@
 namespace kv {
 namespace {
 
-constexpr int kRestingWidth = 360;
-constexpr int kEnlargedWidth = 492;
+constexpr QSize kRestingSize{360, 220};
+constexpr QSize kEnlargedSize{492, 360};
 
 QPlainTextEdit* MakeMemo()
 {
@@ -27,9 +27,9 @@ QPlainTextEdit* MakeMemo()
 
 } // namespace
 
-ReportPanel::ReportPanel(MainFrame& frame, Report& report) : m_report(report), m_card(new QFrame(frame.centralWidget()))
+ReportPanel::ReportPanel(MainFrame& frame, Report& report) : m_report(report)
 {
-    SetLook(m_card, Look::Card);
+    SetLook(this, Look::Card);
     QPlainTextEdit* memo = MakeMemo();
 
     auto* title = new QHBoxLayout;
@@ -38,38 +38,26 @@ ReportPanel::ReportPanel(MainFrame& frame, Report& report) : m_report(report), m
         frame.FocusGrid();
         report.Close();
     }));
-    auto* column = new QVBoxLayout(m_card);
+    auto* column = new QVBoxLayout(this);
     column->setContentsMargins(8, 4, 6, 6);
     column->setSpacing(4);
     column->addLayout(title);
     column->addWidget(memo, 1);
-    frame.Place(Area::Report, this, 1);
+    frame.Place(Area::Report, this);
 
     report.Lines.Watch(memo, [memo](const QStringList& lines) { memo->setPlainText(lines.join('\n')); });
-    report.Size.OnChange(this, [this](ReportSize) {
-        updateGeometry();
-        PlaceCard();
-    });
+    report.Size.OnChange(this, [this](ReportSize) { updateGeometry(); });
     report.Showing.Watch(this, [this, memo, &frame](bool showing) {
         if (!showing && memo->hasFocus())
             frame.FocusGrid();
         setVisible(showing);
-        m_card->setVisible(showing);
-        m_card->raise();
     });
     connect(&report, &Report::FocusWanted, memo, qOverload<>(&QWidget::setFocus));
 }
 
 QSize ReportPanel::sizeHint() const
 {
-    return {m_report.Size() == ReportSize::Enlarged ? kEnlargedWidth : kRestingWidth, 0};
-}
-
-void ReportPanel::PlaceCard()
-{
-    QRect place = geometry();
-    place.setLeft(place.right() + 1 - sizeHint().width());
-    m_card->setGeometry(place);
+    return m_report.Size() == ReportSize::Enlarged ? kEnlargedSize : kRestingSize;
 }
 
 } // namespace kv

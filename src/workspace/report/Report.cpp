@@ -3,6 +3,7 @@
 #include "platform/files/Paths.h"
 #include "platform/files/TextFile.h"
 #include "platform/text/Text.h"
+#include "runengine/runner/RunReport.h"
 #include "workspace/filetypes/FileType.h"
 #include "workspace/processes/ProcessNumbers.h"
 #include "workspace/processes/ProcessSet.h"
@@ -27,7 +28,7 @@ QString FilterReportLine(const QString& line, bool showWarnings, int processNo)
 
 bool Report::LoadReport()
 {
-    const std::optional<QStringList> printed = ReadLines(m_state.Folders.BatDir + "CDPRPT.txt");
+    const std::optional<QStringList> printed = ReadLines(m_state.Folders.BatDir + kReportFileName);
     if (!printed)
         return false;
     QStringList shown;
@@ -88,7 +89,7 @@ void Report::SaveReportAs()
         m_user.SaveFile({.Title = "Save As",
                          .Folder = m_state.Folders.UserDir,
                          .Filter = "Text Files(.txt)|*.txt|Breakpoint Files(.brk)|*.brk|All Files(*.*)|*.*",
-                         .FileName = withHeading == Answer::Yes ? "CDPRPT.txt" : "",
+                         .FileName = withHeading == Answer::Yes ? kReportFileName : QString(),
                          .DefaultExt = ".txt"});
     if (file.isEmpty())
         return;

@@ -62,7 +62,7 @@ bool TLaunchfm::eventFilter(QObject* watched, QEvent* event)
 void TLaunchfm::AddGrid()
 {
     m_gridView = new PatchGridView(m_engine.Grid);
-    Place(Area::Grid, m_gridView);
+    Place(Area::Grid, m_gridView, 1);
     Place(Area::CellInfo, new CellInfoStrip(m_engine.Display), 1);
     new ReportPanel(*this, m_engine.Report);
     new FileCommands(*this, m_engine);

@@ -86,6 +86,8 @@ TEST_F(Clearing, InsertedCellsPushTheRestAlongAndTheirReadersFollow)
     Grid.Edit({1, 9}).Segment = true;
     Grid.Edit({2, 1}).Infile2 = "~A_9.wav ~A_7.wav";
     WriteLines(Temp("~B_1.bat"), {"join ~A_9.wav ~A_7.wav"});
+    for (const char* file : {"~A_8/first.brk", "~A_9/second.brk", "~A_11/left over.brk"})
+        Scratch.Write(Temp(file).mid(Scratch.Path().size()));
 
     Engine.Navigator.SelectGridCell({1, 7});
     Engine.Shifter.InsertCells(2);
@@ -93,6 +95,7 @@ TEST_F(Clearing, InsertedCellsPushTheRestAlongAndTheirReadersFollow)
     EXPECT_EQ(Grid.Cell({1, 8}).ProgId, "500");
     EXPECT_EQ(Grid.Cell({1, 10}).InFile, Temp("~A_9.wav"));
     EXPECT_TRUE(Grid.Cell({1, 11}).Segment);
+    EXPECT_TRUE(FileExists(Temp("~A_10/first.brk")) && FileExists(Temp("~A_11/second.brk")));
     EXPECT_THAT(LinesOf(Temp("~A_11.prm")), ElementsAre("made as A_9"));
     EXPECT_EQ(Grid.Cell({2, 1}).Infile2, "~A_11.wav ~A_7.wav");
     EXPECT_THAT(LinesOf(Temp("~B_1.bat")), ElementsAre("join ~A_11.wav ~A_7.wav"));

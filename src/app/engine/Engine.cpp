@@ -47,6 +47,11 @@ void Engine::ConnectRuns()
     connect(&Reset, &PageReset::InputsCancelled, &Inputs, &SecondaryInputs::CancelInputs);
     connect(&Dispatch, &Dispatcher::DataEditorRequested, this,
             [this](int process, int mode, const QString& input) { Data.RunDataEditorProcess(process, mode, input); });
+    connect(&Dispatch, &Dispatcher::ListFilesRequested, this, [this] { Menus.Run(process::ListSoundFiles); });
+    connect(&Menus, &MenuCommands::OperationRequested, this, [this](int number) {
+        if (number == process::ConvertToWaveEx)
+            Utilities.ConvertSelectedToWaveEx();
+    });
     connect(&Inputs, &SecondaryInputs::RunRequested, &Dispatch, &Dispatcher::RunProcess);
     connect(&Paste, &SegmentPaste::PasteProcessRequested, this, [this] { Dispatch.RunProcess(process::PasteSegment); });
     connect(&Undo, &Undoer::SegmentCutUndone, &Paste, &SegmentPaste::CancelCutPaste);
@@ -63,6 +68,7 @@ bool Engine::StartUp(const QString& programFolder)
 
     if (State.Options.RunCsd())
         State.Folders.CsoundDir = FindCsoundFolder(User);
+    Hints.LoadMenuHints();
     State.Panels.SaveFolder = State.Folders.ProjDir;
     Eraser.EraseTempFiles();
     Navigator.ResizeGrid(State.Settings.NoRows, State.Settings.NoCols);

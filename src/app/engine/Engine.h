@@ -20,6 +20,8 @@
 #include "workspace/help/HelpDocuments.h"
 #include "workspace/inputs/InputPicker.h"
 #include "workspace/markers/MarkerCommands.h"
+#include "workspace/menus/rules/MenuCommands.h"
+#include "workspace/menus/rules/MenuHints.h"
 #include "workspace/paste/SegmentPaste.h"
 #include "workspace/player/CellPlayer.h"
 #include "workspace/player/SpectralPlayer.h"
@@ -102,6 +104,9 @@ public:
     Dispatcher Dispatch{{State, User, Grid, Report, Scope, Finder, Inputs, Launcher, Direct, WithForm, Finisher}};
     ParamFileRun ParamRun{State, User, ParamFiles, Dispatch};
     DataCommands Data{{State, User, Grid, DataEditor, Convert, Loader, History, Report, Markers}};
+    MenuCommands Menus{
+        {State, User, Grid, Report, Convert, ParamFiles, Direct, Dispatch, Form.Page.Switches.AutoScaleData}};
+    MenuHints Hints{State, Report};
 
 private:
     void Connect();

@@ -7,6 +7,7 @@
 #include "platform/console/UserDesktop.h"
 #include "platform/ui/DesktopDialogs.h"
 #include "processform/window/TGenFm3.h"
+#include "workspace/menus/processgrid/TProcsFm.h"
 #include "workspace/notices/TAboutBox.h"
 #include "workspace/notices/TMessageFm.h"
 #include "workspace/notices/TSpeechFm.h"
@@ -51,6 +52,7 @@ public:
     TMessageFm MessageFm;
     TSpeechFm SpeechFm{Engine.State.Speech};
     TUsageFm UsageFm{Engine.User};
+    TProcsFm ProcsFm{Launchfm, Engine.State.Folders, Engine.User, Engine.Menus, Engine.Hints};
 
 private:
     void AddPagePlayer();

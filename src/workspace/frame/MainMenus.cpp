@@ -13,7 +13,8 @@ struct MenuPlan {
 
 constexpr MenuPlan kMenus[] = {
     {MainMenu::File, "&File", MenuSection::FileExit},
-    {MainMenu::EditMix, "&Edit/Mix", MenuSection::EditPaste},
+    {MainMenu::Undo, "Undo", MenuSection::UndoRepeat},
+    {MainMenu::EditMix, "&Edit/Mix", MenuSection::EditProcesses},
     {MainMenu::Soundfile, "Sou&ndfile", MenuSection::Soundfile},
     {MainMenu::Spectral, "&Spectral", MenuSection::Spectral},
     {MainMenu::PitchData, "&Pitch Data", MenuSection::PitchData},
@@ -21,6 +22,7 @@ constexpr MenuPlan kMenus[] = {
     {MainMenu::Info, "&Info", MenuSection::Info},
     {MainMenu::Data, "&Data", MenuSection::Data},
     {MainMenu::Xtra, "&Xtra", MenuSection::Xtra},
+    {MainMenu::Graph, "Graph", MenuSection::Graph},
     {MainMenu::Markers, "&Markers", MenuSection::Markers},
     {MainMenu::Patch, "P&atch", MenuSection::PatchKeyboard},
     {MainMenu::Options, "&Options", MenuSection::OptionsDevices},

@@ -64,6 +64,7 @@ void GridCommands::AddClearItems()
     const Handler clearPatch = [this] { ClearPatchBtnClick(); };
     menu.Item("ClearPatch1", "&0 Clear Patch", "Alt+Z", clearPatch);
     m_frame.Menus().Section(MenuSection::ContextCommands).Item("PopClearPatch1", "Clear Patch", {}, clearPatch);
+    m_frame.Menus().Section(MenuSection::UndoPatch).Item("UndoPatch", "&Clear whole patch", {}, clearPatch);
     menu.Item("PatchClearRow1", "&4 Clear Single Row", {}, [&clearer] { clearer.ClearRow(); });
     menu.Item("ClearCell1", "&X Clear Cell (low-level)", {}, [&clearer] { clearer.ClearSelectedCell(); });
     menu.Item("IncludeSource1", "&Include Source (checkbox)", {}, [this] { ToggleIncludeSource(); });

@@ -1,6 +1,5 @@
 #include "workspace/playerpanel/PlayerPanel.h"
 
-#include "platform/text/TaggedText.h"
 #include "workspace/processes/ProcessNumbers.h"
 
 #include <QBoxLayout>
@@ -134,25 +133,16 @@ void PlayerPanel::AddMarkersMenu()
 
 void PlayerPanel::AddPasteCommands(SegmentPaste& paste)
 {
-    const auto pasteSound = [this] { emit ProcessChosen(process::PasteSegment); };
     const auto startPaste = [this, &paste] {
         paste.StartPaste();
         m_frame.FocusGrid();
     };
-    connect(&paste, &SegmentPaste::PasteProcessRequested, this, pasteSound);
 
     const MainMenus& menus = m_frame.Menus();
     const MenuBuilder markers = menus.Section(MenuSection::Markers);
-    const QString hint = TagOf(process::PasteSegment);
-    markers.Separator();
-    markers.Item("PasteSnd2", "&PASTE current sound into selected 2nd file", "Shift+Ctrl+=", pasteSound)
-        ->setStatusTip(hint);
     markers.Item("MrkPaste1", "&Paste segment", "Ctrl+Shift+V", startPaste)->setVisible(false);
     markers.Item("ClearPaste1", "&Cancel Cut/Paste", "Shift+Ctrl+-", [&paste] { paste.CancelCutPaste(); })
         ->setVisible(false);
-    menus.Section(MenuSection::EditPaste)
-        .Item("PasteSnd1", "&PASTE current sound into 2nd sound", "Ctrl+Alt+V", pasteSound)
-        ->setStatusTip(hint);
     menus.Section(MenuSection::Shortcuts).Item("PasteSF1", "PasteSeg", "Ctrl+Alt+V", startPaste);
 }
 

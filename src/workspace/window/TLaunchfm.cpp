@@ -8,6 +8,8 @@
 #include "workspace/gridview/PatchGridView.h"
 #include "workspace/gridview/ReportPanel.h"
 #include "workspace/inputsview/InputsPanel.h"
+#include "workspace/menus/view/MenuHelp.h"
+#include "workspace/menus/view/ProcessMenus.h"
 #include "workspace/playerpanel/PlayerPanel.h"
 #include "workspace/runcommands/RunCommands.h"
 
@@ -26,6 +28,7 @@ TLaunchfm::TLaunchfm(Engine& engine) : MainFrame(engine.State), m_engine(engine)
     new InputsPanel(*this, engine.State, engine.Inputs, engine.Picker);
     AddUndoControls(*this, engine.State, engine.Undo);
     AddPresetCommands(*this, engine.ParamRun, engine.PresetFiles);
+    AddProcessMenus();
     AddOwnControls();
     ResizeWithinScreen(this, {1225, 680});
     qApp->installEventFilter(this);
@@ -67,6 +70,16 @@ void TLaunchfm::AddGrid()
     new ReportPanel(*this, m_engine.Report);
     new FileCommands(*this, m_engine);
     new GridCommands(*this, m_engine, *m_gridView);
+}
+
+void TLaunchfm::AddProcessMenus()
+{
+    MenuCommands& commands = m_engine.Menus;
+    new ProcessMenus(*this, commands, m_engine.Hints, m_engine.Dispatch);
+    new MenuHelp(*this, m_engine.State, m_engine.Hints, m_engine.Help);
+    connect(m_player, &PlayerPanel::ProcessChosen, this,
+            [this](int process) { m_engine.Dispatch.RunProcess(process); });
+    connect(m_player, &PlayerPanel::SelectionEditChosen, &commands, &MenuCommands::RunSelectionEdit);
 }
 
 void TLaunchfm::AddOwnControls()

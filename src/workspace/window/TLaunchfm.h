@@ -29,6 +29,7 @@ protected:
 
 private:
     void AddGrid();
+    void AddProcessMenus();
     void AddOwnControls();
     /// Sees every key before the focused control does. True when the key was used.
     bool FormKeyDown(const QKeyEvent& key);

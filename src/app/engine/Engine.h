@@ -94,7 +94,7 @@ public:
     RunFinisher Finisher{{State, User, Grid, Display, InfoFm, Loader, Report, Markers, Writer.PatchMemo, Convert, Scope,
                           Recorder, Further, Undo, Utilities}};
     RunLauncher Launcher{{State, User, Grid, Scope, Writer, Runner}};
-    InputFinder Finder{{State, User, Grid, Navigator, File, Convert, Scope}};
+    InputFinder Finder{{State, User, Grid, Navigator, File, Convert, Scope, Sources.SourceFile}};
     FormPreparer Preparer{
         {State, User, Grid, File, InfoFm, Convert, Player, Markers, MarkerCommands, Scope, Finder, ParamFiles}};
     FormRoad WithForm{{State, User, Grid, Hosts, Loader, Writer, Runner, Preparer, Launcher, Further, Finisher}};

@@ -8,6 +8,8 @@
 #include "workspace/processes/ProcessSet.h"
 #include "workspace/processes/ShortNames.h"
 
+#include <algorithm>
+
 namespace kv {
 
 namespace {
@@ -18,6 +20,12 @@ constexpr ProcessSet kShowsSpareText{"59, 80-82, 84-86, 146, 2251, 2302-2303"};
 QString NotFoundText(const QString& path)
 {
     return "Expected output file \n" + path + "\nwas not found.";
+}
+
+bool SeriesExists(const QString& base)
+{
+    return std::ranges::any_of(FileNamesIn(FolderOf(base)),
+                               [&](const QString& name) { return name.startsWith(NameWithoutExt(base)); });
 }
 
 } // namespace
@@ -72,7 +80,7 @@ bool RunFinisher::Deliver(const ProcessRun& run, const QString& output, bool err
     case OutputKind::OffGrid:
         return KeepOffGrid(output);
     case OutputKind::SeveralOffGrid:
-        if (!errorSeen && !FileNamesIn(FolderOf(output), {NameWithoutExt(output) + '*'}).isEmpty())
+        if (!errorSeen && SeriesExists(output))
             return true;
         ShowRunError();
         WarnOfMissingOutput(output);

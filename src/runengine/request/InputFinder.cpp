@@ -59,8 +59,10 @@ std::optional<QString> InputFinder::InputFileForProcess(int process, FileType re
 std::optional<QString> InputFinder::ChooseInput(int process)
 {
     Watched<bool>& useSpare = m_use.State.Panels.UseSpareFile;
-    if (kNoInput.Contains(process))
+    if (kNoInput.Contains(process)) {
+        m_use.SourceFile.clear();
         return QString();
+    }
     if (kSpareFileOnly.Contains(process))
         return DemandSpareFile(process);
     if (EditorKindOfProcess(process) == EditorKind::DataEditor)

@@ -39,6 +39,8 @@ public:
         CurrentFile& File;
         Conversions& Convert;
         SelectionScope& Scope;
+        /// The file last opened as a source, which a process without input forgets.
+        QString& SourceFile;
     };
     explicit InputFinder(const Uses& uses) : m_use(uses), m_checks(uses.State, uses.User) {}
 

@@ -106,7 +106,7 @@ void DirectRoad::StoreDirectCommand(int process, const ProcessInput& input, cons
         .CommandCount = 1,
         .Program = command.Program,
         .Params = command.Params,
-        .Infile2 = state.CmdRec.Infile2,
+        .Infile2 = ChosenInputsCode(process) != 0 ? state.CmdRec.Infile2 : QString(),
         .InChannels = input.Channels,
         .OutChannels = OutputChannelsOfProcess(process, command.Mode, input.Channels, types.Channels),
         .OutFile = TextOutputFileName(process, m_use.State.Folders, m_use.Grid),

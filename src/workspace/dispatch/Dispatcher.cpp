@@ -29,6 +29,7 @@ bool Dispatcher::RunProcess(int request, int mode)
         m_use.Report.Lines = QStringList();
     }
 
+    auto endRequest = qScopeGuard([this] { m_use.Finisher.EndRequest(); });
     const int process = std::abs(request);
     m_checks.CheckProcessProgram(process);
     if (!AcceptsPitchSynchronousRisk(process) || !SettleSelection(process))
@@ -37,10 +38,11 @@ bool Dispatcher::RunProcess(int request, int mode)
         state.Process.LastRepeatable = process;
         state.Process.LastRepeatableMode = mode;
     }
-    if (!HasSecondaryInputs(process, mode, request < 0))
+    if (!HasSecondaryInputs(process, mode, request < 0)) {
+        endRequest.dismiss();
         return false;
+    }
 
-    const auto endRequest = qScopeGuard([this] { m_use.Finisher.EndRequest(); });
     if (!AcceptsSlowness(process) || !ChooseOutputPlace(process))
         return false;
     const ProcessFileTypes types = GetProcessFileTypes(process, mode);

@@ -322,6 +322,28 @@ TEST_F(RunTest, SynthesisStartsARow)
     EXPECT_TRUE(Run(process::Reverse));
 }
 
+TEST_F(RunTest, ARecordingBecomesASourceOnlyWhenTheUserWantsIt)
+{
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        Render(process::Record, "recsf ", "1");
+        Form.Result.OutfilePath = State.Folders.UserDir + (answer == Answer::Yes ? "take 2.wav" : "take 1.wav");
+        User.Answers = {answer};
+        Run(process::Record);
+        EXPECT_EQ(Grid.CellOccupied({1, 0}), answer == Answer::Yes);
+    }
+    EXPECT_EQ(Cell("A_0").OutFile, Temp("~A_0.wav"));
+}
+
+TEST_F(RunTest, AFailedWaveExConversionKeepsTheSound)
+{
+    OpenSource(1, 4);
+    const auto sound = ReadBytes(Temp("~A_0.wav"));
+    FailCommands("copysfx");
+    Engine.Utilities.ConvertSelectedToWaveEx();
+    EXPECT_THAT(Commands(), ElementsAre("copysfx -t1 ~A_0.wav ~X.wav"));
+    EXPECT_EQ(ReadBytes(Temp("~A_0.wav")), sound);
+}
+
 TEST_F(RunTest, NewExtractionDefaultsReachTheNextRun)
 {
     OpenSource(1);

@@ -45,6 +45,12 @@ QToolTip { color: palette(text); background: palette(button); border: 1px solid 
 QMenuBar { background: palette(window); }
 QMenuBar::item { padding: 4px 9px; background: transparent; border-radius: 4px; }
 QMenuBar::item:selected { background: palette(button); }
+QMenu { background: palette(base); border: 1px solid palette(light); padding: 3px 0; }
+QMenu::item { padding: 3px 20px 3px 10px; }
+QMenu::item:selected { background: palette(highlight); color: palette(highlighted-text); }
+QMenu::item:disabled { color: @muted; }
+QMenu::indicator { left: 6px; }
+QMenu::separator { height: 1px; background: palette(midlight); margin: 3px 8px; }
 QToolBar { border: none; border-bottom: 1px solid palette(mid); padding: 1px 4px; spacing: 1px; }
 QToolBar::separator { background: palette(mid); width: 1px; margin: 5px 6px; }
 QStatusBar { background: palette(dark); }

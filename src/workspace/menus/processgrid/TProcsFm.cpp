@@ -16,7 +16,11 @@ namespace {
 
 constexpr int kProcessRole = Qt::UserRole;
 constexpr int kNarrowestColumn = 84;
-constexpr int kRowPadding = 9;
+constexpr int kRowPadding = 8;
+
+// With smaller type, and long rows continued on a second line, the largest group fits a laptop's screen.
+constexpr double kTypeScale = 0.85;
+constexpr int kCellsToALine = 12;
 
 struct GroupNames {
     const char* Caption;
@@ -51,6 +55,9 @@ TProcsFm::TProcsFm(QWidget& mainWindow, const Folders& folders, Dialogs& user, M
     setWindowTitle("CDP PROCESSES:");
     m_grid->setObjectName("ProcessGrid");
     m_grid->setAccessibleName("Processes");
+    QFont type = font();
+    type.setPointSizeF(fontInfo().pointSizeF() * kTypeScale);
+    m_grid->setFont(type);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setMouseTracking(true);
@@ -59,7 +66,8 @@ TProcsFm::TProcsFm(QWidget& mainWindow, const Folders& folders, Dialogs& user, M
     m_grid->horizontalHeader()->setMinimumSectionSize(kNarrowestColumn);
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->verticalHeader()->hide();
-    m_grid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + kRowPadding);
+    m_grid->verticalHeader()->setMinimumSectionSize(0);
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + kRowPadding);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_grid, 1);
@@ -109,21 +117,31 @@ void TProcsFm::LoadGridFile(int group)
 void TProcsFm::FillGrid(const QString& heading, const QList<ProcessGridRow>& rows)
 {
     const auto widest = std::ranges::max_element(rows, {}, [](const ProcessGridRow& row) { return row.Cells.size(); });
-    m_grid->clear();
-    m_grid->setRowCount(int(rows.size()));
-    m_grid->setColumnCount(int(widest->Cells.size()) + 1);
+    m_grid->setRowCount(0);
+    m_grid->clearSpans();
+    m_grid->setColumnCount(std::min(int(widest->Cells.size()), kCellsToALine) + 1);
 
-    for (int column = 1; column < m_grid->columnCount(); ++column) {
+    AppendRow({heading, rows.first().Cells});
+    for (int column = int(rows.first().Cells.size()) + 1; column < m_grid->columnCount(); ++column) {
         QTableWidgetItem* number = HeadingCell(QString::number(column), *m_grid);
         number->setTextAlignment(Qt::AlignCenter);
         m_grid->setItem(0, column, number);
     }
-    for (int row = 0; row < rows.size(); ++row) {
-        m_grid->setItem(row, 0, HeadingCell(row == 0 ? heading : rows[row].Heading, *m_grid));
-        for (int index = 0; index < rows[row].Cells.size(); ++index)
-            m_grid->setItem(row, index + 1, ProcessCell(rows[row].Cells[index]));
-    }
+    for (const ProcessGridRow& row : rows.mid(1))
+        AppendRow(row);
     m_grid->setCurrentCell(1, 1);
+}
+
+void TProcsFm::AppendRow(const ProcessGridRow& row)
+{
+    const int top = m_grid->rowCount();
+    const int lines = 1 + std::max(0, int(row.Cells.size()) - 1) / kCellsToALine;
+    m_grid->setRowCount(top + lines);
+    m_grid->setItem(top, 0, HeadingCell(row.Heading, *m_grid));
+    if (lines > 1)
+        m_grid->setSpan(top, 0, lines, 1);
+    for (int index = 0; index < row.Cells.size(); ++index)
+        m_grid->setItem(top + index / kCellsToALine, 1 + index % kCellsToALine, ProcessCell(row.Cells[index]));
 }
 
 QTableWidgetItem* TProcsFm::ProcessCell(const ProcessGridCell& cell) const

@@ -28,6 +28,7 @@ protected:
 private:
     void LoadGridFile(int group);
     void FillGrid(const QString& heading, const QList<ProcessGridRow>& rows);
+    void AppendRow(const ProcessGridRow& row);
     QTableWidgetItem* ProcessCell(const ProcessGridCell& cell) const;
     void FitToGrid();
     void RunCellProcess(int row, int column);

@@ -151,6 +151,8 @@ bool MenuCommands::ListFiles()
 bool MenuCommands::RemixToStereo()
 {
     const int channels = m_use.Convert.SplitChannels(m_use.Grid.Current());
+    if (channels <= 2) // refused, and the user has been told
+        return false;
     return m_use.User.Check(WriteChannelInputList(m_use.Grid, m_use.State.Folders.TempDir, channels), kMainPlace) &&
            m_use.Dispatch.RunProcess(process::RemixToStereo);
 }

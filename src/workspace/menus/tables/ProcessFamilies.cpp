@@ -31,7 +31,7 @@ std::vector<ProcessFamily> EditMixFamilies()
                   "Splice and sequence sounds."),
             Item(206).Named("Cut1"), 208, 209, 210, 2167, 2810, kLine,
             Opener("MultiCuts1", "MULTI-CUTS: extract multiple segments", "Multicut"), kLine,
-            211, Item(2113).Named("PasteSnd1").Captioned("&PASTE current sound into 2nd sound"),
+            211, Item(2113).Named("PasteSnd1").Captioned("&PASTE current sound into 2nd sound").Keyed("Ctrl+Alt+V"),
             2112, 212, 2123, 2122, 2131, 2142, kLine,
             213, 214, 2141, 1201, 1202}},
         {"Multicut", "MulticutMenu", {

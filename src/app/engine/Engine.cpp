@@ -49,8 +49,16 @@ void Engine::ConnectRuns()
             [this](int process, int mode, const QString& input) { Data.RunDataEditorProcess(process, mode, input); });
     connect(&Dispatch, &Dispatcher::ListFilesRequested, this, [this] { Menus.Run(process::ListSoundFiles); });
     connect(&Menus, &MenuCommands::OperationRequested, this, [this](int number) {
-        if (number == process::ConvertToWaveEx)
-            Utilities.ConvertSelectedToWaveEx();
+        switch (number) {
+        case process::BreakpointToRatio:
+            return Data.Brk2Ratio1Click();
+        case process::TranspositionRatios:
+            return Data.TranspBrk1Click();
+        case process::VaribankData:
+            return Data.VFilts1Click();
+        case process::ConvertToWaveEx:
+            return Utilities.ConvertSelectedToWaveEx();
+        }
     });
     connect(&Inputs, &SecondaryInputs::RunRequested, &Dispatch, &Dispatcher::RunProcess);
     connect(&Paste, &SegmentPaste::PasteProcessRequested, this, [this] { Dispatch.RunProcess(process::PasteSegment); });

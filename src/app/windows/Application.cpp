@@ -1,6 +1,7 @@
 #include "app/windows/Application.h"
 
 #include "processform/previewview/PreviewControls.h"
+#include "workspace/processes/ProcessNumbers.h"
 
 #include <QApplication>
 
@@ -18,6 +19,10 @@ Application::Application(const Installation& installation, Dialogs* dialogs, Aud
 {
     Engine.Runner.SetDesktop(&m_desktop);
     Engine.Hosts.BandEditor = &Splitfm;
+    connect(&Engine.Menus, &MenuCommands::OperationRequested, this, [this](int number) {
+        if (number == process::PvocSettings)
+            PvocFm.OpenPvocSettings(Engine.State.Analysis, Engine.File.Info.SampleRate);
+    });
     ConnectNotices();
     Launchfm.Menus().Section(MenuSection::ToolsOther).Item("CloseGen3", "Close Parameter Page", {}, [this] {
         GenFm3.close();

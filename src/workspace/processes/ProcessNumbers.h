@@ -74,6 +74,7 @@ inline constexpr int SpaceAndSilence = 1693;
 inline constexpr int MultichannelMix = 1791;
 inline constexpr int RemixToStereo = 1792;
 inline constexpr int CreateMultichannelMix = 1841;
+inline constexpr int VaribankData = 1891;
 inline constexpr int FindLoudest = 1951;
 inline constexpr int EqualiseLevels = 1958;
 inline constexpr int MirrorPanFile = 1961;

@@ -25,7 +25,8 @@ protected:
 
     void Load(int channels = 1)
     {
-        const QString sound = WriteSound(Scratch.Path("in.wav"), {44100, 44100, channels}, [](Frames, int) { return 0.5; });
+        const QString sound =
+            WriteSound(Scratch.Path("in.wav"), {44100, 44100, channels}, [](Frames, int) { return 0.5; });
         Engine.Loader.LoadFile(LoadKind::RowSource, sound);
         TakeCommands();
     }

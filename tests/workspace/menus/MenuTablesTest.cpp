@@ -92,7 +92,7 @@ TEST_F(MenuTables, EveryFamilyHasAnOpenerAndEveryOpenerAFamily)
 TEST(MenuCaptionsTest, ItemsGetTheCaptionOfTheirModeAndAFreeAccelerator)
 {
     const MenuCaptions captions({"[1] CUT: one", "[2] CUT END", "[2/2] CUT: two", "[3] CAT"});
-    const MenuItems items = {menu::Title("--CUT--", {}), 1, menu::Item(2, 2), menu::Item(2, 3), menu::kLine,
+    const MenuItems items = {menu::Title("--CUT--", {}),      1, menu::Item(2, 2), menu::Item(2, 3), menu::kLine,
                              menu::Item(3).Captioned("C&UT"), 4};
     EXPECT_THAT(captions.CaptionsOf(items),
                 ElementsAre("--CUT--", "&CUT: one", "CU&T: two", "CUT &END", "", "C&UT", "[&4]"));

@@ -70,7 +70,8 @@ private:
 TEST_F(MenuWindow, EveryKeyRunsItsOwnItemsProcess)
 {
     ProcessState& state = App->Engine.State.Process;
-    QObject::connect(&App->Engine.Menus, &MenuCommands::OperationRequested, [&](int number) { state.ProcessNo = number; });
+    QObject::connect(&App->Engine.Menus, &MenuCommands::OperationRequested,
+                     [&](int number) { state.ProcessNo = number; });
     for (const auto& [path, item] : AllMenuEntries()) {
         // The key of the paste belongs to the player, and needs a cut segment.
         if (!item->RunsProcess() || item->Key.isEmpty() || item->Process == process::PasteSegment)

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/dialogs/Dialogs.h"
+#include "workspace/transport/Transport.h"
+
+#include <QWidget>
+
+class QBoxLayout;
+
+namespace kv {
+
+class GraphView;
+
+/// The sound that the graph will act on, drawn above it on the same width. Its play position crosses the graph, and
+/// follows the mouse there.
+class GraphSoundPanel : public QWidget {
+public:
+    GraphSoundPanel(GraphView& view, AudioOutput& speakers, const Settings& settings, Dialogs& dialogs);
+    ~GraphSoundPanel() override;
+
+    /// Without a sound the panel only says so.
+    void OpenPlayFile(const QString& file);
+    void CloseSound() { m_transport.Close(); }
+    void PlayOrPause();
+
+private:
+    void AddButtons(QBoxLayout* row);
+    void AddPlayFrom(QBoxLayout* row);
+    void AddTimes(QBoxLayout* row);
+    void StopAt(double seconds);
+
+    Transport m_transport;
+    QWidget* m_controls = new QWidget;
+    QWidget* m_noSound;
+};
+
+} // namespace kv

@@ -56,6 +56,8 @@ void Engine::ConnectRuns()
             return Data.TranspBrk1Click();
         case process::VaribankData:
             return Data.VFilts1Click();
+        case process::EditEnvelopeFile:
+            return Graphs.EnvEdit1Click();
         case process::ConvertToWaveEx:
             return Utilities.ConvertSelectedToWaveEx();
         }

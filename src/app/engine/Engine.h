@@ -16,6 +16,7 @@
 #include "workspace/clearing/PageReset.h"
 #include "workspace/dispatch/ParamFileRun.h"
 #include "workspace/files/FileOpener.h"
+#include "workspace/graphs/launcher/GraphLauncher.h"
 #include "workspace/grid/GridModel.h"
 #include "workspace/help/HelpDocuments.h"
 #include "workspace/inputs/InputPicker.h"
@@ -54,6 +55,7 @@ public:
     ScriptRunner Runner{State, User};
     HelpDocuments Help{State, Runner, User};
     kv::DataEditor DataEditor{State, Runner, User};
+    kv::GraphEditor GraphEditor{DataEditor, State.Folders, User};
     TScriptFm Writer{State, User};
     kv::Snapshots Snapshots;
     ProcessForm Form{State.Folders, State.Speech, User, Snapshots};
@@ -104,6 +106,7 @@ public:
     Dispatcher Dispatch{{State, User, Grid, Report, Scope, Finder, Inputs, Launcher, Direct, WithForm, Finisher}};
     ParamFileRun ParamRun{State, User, ParamFiles, Dispatch};
     DataCommands Data{{State, User, Grid, DataEditor, Convert, Loader, History, Report, Markers}};
+    GraphLauncher Graphs{State, User, Grid, Display, File, Opener, GraphEditor};
     MenuCommands Menus{
         {State, User, Grid, Report, Convert, ParamFiles, Direct, Dispatch, Form.Page.Switches.AutoScaleData}};
     MenuHints Hints{State, Report};

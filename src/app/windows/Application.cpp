@@ -28,6 +28,8 @@ Application::Application(const Installation& installation, Dialogs* dialogs, Aud
         GenFm3.close();
     });
     AddPagePlayer();
+    Engine.PageMarkers.Memo = &DataPanel;
+    connect(&DataPanel, &DataPanel::GraphOpening, &Engine.PagePlayer.Transport, &Transport::Stop);
 }
 
 bool Application::Start(const QString& programFolder, const QString& file)

@@ -2,6 +2,8 @@
 
 #include "app/engine/Engine.h"
 #include "editors/band/window/TSplitfm.h"
+#include "editors/breakpoint/window/TBrkFm.h"
+#include "processform/datapanel/DataPanel.h"
 #include "editors/column/window/TColFm.h"
 #include "editors/pvoc/window/TPvocFm.h"
 #include "platform/console/UserDesktop.h"
@@ -44,6 +46,7 @@ public:
 
     // The windows, in the order of their creation.
     TLaunchfm Launchfm{Engine};
+    TBrkFm BrkFm{Engine.GraphEditor, Engine.Speakers, Engine.State.Settings, Engine.State.Options, Engine.User};
     TPvocFm PvocFm{Engine.Help, Engine.User};
     TColFm ColFm{Engine.DataEditor, Engine.Help, Engine.User};
     TSplitfm Splitfm{Engine.State, Engine.Grid, Engine.Runner, Engine.Help, Engine.User};
@@ -53,6 +56,9 @@ public:
     TSpeechFm SpeechFm{Engine.State.Speech};
     TUsageFm UsageFm{Engine.User};
     TProcsFm ProcsFm{Launchfm, Engine.State.Folders, Engine.User, Engine.Menus, Engine.Hints};
+
+    /// It belongs to the parameter page.
+    kv::DataPanel& DataPanel = *new kv::DataPanel(Engine.Form.Page, GenFm3.Frame(), Engine.GraphEditor);
 
 private:
     void AddPagePlayer();

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QScreen>
+#include <QWindow>
 
 namespace kv {
 namespace {
@@ -138,6 +140,21 @@ QWidget* AskingWindow()
             return window;
     }
     return nullptr;
+}
+
+void PlaceAsPage(QWidget* window, bool enlarge)
+{
+    constexpr QSize kStartingSize(1284, 710);
+    constexpr int kNarrowScreen = 1024;
+    if (!window->windowHandle()) {
+        const bool wide = window->screen()->size().width() > kNarrowScreen;
+        ResizeWithinScreen(window, kStartingSize * (enlarge && wide ? 1.28 : 1));
+        window->winId();
+    }
+    // Without an owner the window manager could put the page behind the window that waits for it.
+    QWidget* caller = AskingWindow();
+    window->windowHandle()->setTransientParent(caller ? caller->windowHandle() : nullptr);
+    PlaceWindow(window, caller, BoxPlace{0, 10});
 }
 
 Answer DesktopDialogs::Ask(BoxKind kind, const QString& text, Buttons buttons, OptionalPlace place)

@@ -19,4 +19,8 @@ public:
 /// The modal window in front, else the active one, else any that is showing.
 QWidget* AskingWindow();
 
+/// Puts a large modal window over the asking one, at the top of the screen. The first time it also gets its starting
+/// size, which `enlarge` increases on a wide screen.
+void PlaceAsPage(QWidget* window, bool enlarge);
+
 } // namespace kv

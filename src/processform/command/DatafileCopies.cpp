@@ -34,21 +34,6 @@ bool IsSpokenFor(const Page& page, const QString& path, int except)
            });
 }
 
-/// Relative to the temporary folder.
-QString NameOfCopy(const Page& page, int param, const QString& source, const QString& subfolder)
-{
-    const QString name = FileNameOnly(source).replace('"', '_');
-    const QString first = subfolder + "/" + (name.contains('~') ? name : "~" + name);
-    const auto isFree = [&](const QString& copy) {
-        const QString path = page.Folders.TempDir + copy;
-        return IsSameFile(source, path) || !IsSpokenFor(page, path, param);
-    };
-    QString copy = first;
-    for (int number = 2; !isFree(copy); ++number)
-        copy = PathWithoutExt(first) + "_" + QString::number(number) + ExtensionOf(first);
-    return copy;
-}
-
 bool CopyParamDatafile(Page& page, int param, const QString& subfolder)
 {
     const QString which = "Parameter " + QString::number(param) + ": ";
@@ -73,6 +58,20 @@ bool CopyParamDatafile(Page& page, int param, const QString& subfolder)
 }
 
 } // namespace
+
+QString NameOfCopy(const Page& page, int param, const QString& source, const QString& subfolder)
+{
+    const QString name = FileNameOnly(source).replace('"', '_');
+    const QString first = subfolder + "/" + (name.contains('~') ? name : "~" + name);
+    const auto isFree = [&](const QString& copy) {
+        const QString path = page.Folders.TempDir + copy;
+        return IsSameFile(source, path) || !IsSpokenFor(page, path, param);
+    };
+    QString copy = first;
+    for (int number = 2; !isFree(copy); ++number)
+        copy = PathWithoutExt(first) + "_" + QString::number(number) + ExtensionOf(first);
+    return copy;
+}
 
 bool CheckDatafilesExist(Page& page, const QString& subfolder)
 {

@@ -85,6 +85,11 @@ QString ProposedDatafile(const Page& page, int param)
     return own;
 }
 
+QString DrawnEnvelopeFile(const Page& page)
+{
+    return page.Folders.TempDir + page.Setup.DataSubfolder + ".env";
+}
+
 bool NamesDatafile(const Page& page, int param)
 {
     const WordParams* words = RowOfProcess(kWordParams, page.ProcessNo());

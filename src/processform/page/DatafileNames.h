@@ -18,6 +18,9 @@ QString DefaultDatafileName(const Page& page, int param);
 /// user-data folder, else the installed example, else that name in the function's folder.
 QString ProposedDatafile(const Page& page, int param);
 
+/// The output cell's envelope, which the processes that draw one write themselves.
+QString DrawnEnvelopeFile(const Page& page);
+
 /// False for the parameters whose name box holds a word, such as a letter pattern or a list of channels.
 bool NamesDatafile(const Page& page, int param);
 

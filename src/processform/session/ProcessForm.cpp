@@ -3,6 +3,8 @@
 #include "platform/files/Paths.h"
 #include "processform/command/CommandText.h"
 #include "processform/command/DatafileCopies.h"
+#include "platform/files/FileOperations.h"
+#include "processform/page/DatafileNames.h"
 #include "processform/page/LoopPointExchange.h"
 #include "processform/page/PageDetails.h"
 #include "processform/page/PageSetup.h"
@@ -74,6 +76,10 @@ bool ProcessForm::Render()
             {}, kPagePlace);
         Page.Setup.OutputsToGrid = false;
     }
+    // No program runs for this one: its data, however it was edited, is its output.
+    if (Page.ProcessNo() == process::EditEnvelope &&
+        !Page.Voice.Boxes.Check(CopyFilePlain(Page.ResolveDatafilePath(Page.Param(1).Datafile), DrawnEnvelopeFile(Page))))
+        return false;
     TakeCommands();
     TakeDefaults();
     AfterRenderSteps(Page);

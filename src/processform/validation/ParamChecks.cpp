@@ -15,18 +15,6 @@ namespace kv {
 
 namespace {
 
-/// Processes whose data runs for the length of the output, and the parameter that gives that length.
-struct LengthParam {
-    ProcessSet Processes;
-    int Param;
-};
-
-constexpr LengthParam kLengthParams[] = {
-    {"123, 1224, 1962, 1985, 2396", 1},
-    {"124-137, 1243, 2372, 2394, 2395, 2397, 2398, 2762", 2},
-    {"163, 237-239, 2392", 3},
-};
-
 constexpr ProcessSet kTextures{"123-137, 1243"};
 constexpr ProcessSet kMayOverrun{"150, 431, 1501, 2374, 2381, 2391-2393, 2762"};
 
@@ -78,7 +66,7 @@ bool OfferRescaling(Page& page, int param, const QString& path, double length)
     if (kMayOverrun.Contains(process))
         return true;
 
-    const bool ofOutput = RowOfProcess(kLengthParams, process) != nullptr;
+    const bool ofOutput = LengthParamOf(process) != 0;
     if (!page.Voice.Ask(which + "\n" + excess(ofOutput) + ".\nRe-scale the datafile?",
                         (ofOutput ? "Message: " : "") + which + excess(ofOutput) +
                             ".Re-scale the datafile? Yes or No?"))
@@ -101,8 +89,7 @@ bool CheckParamDatafile(Page& page, int param)
         return !page.Voice.Ask("Data file: " + path + " does not exist.\nCancel Process?",
                                "Message: Data File: " + path + " does not exist. Cancel Process? Yes or No?");
     }
-    const LengthParam* given = RowOfProcess(kLengthParams, page.ProcessNo());
-    const auto length = ToReal(given ? page.Param(given->Param).Value : page.Setup.InfileLength);
+    const auto length = DataLength(page);
     if (!length)
         return true;
 

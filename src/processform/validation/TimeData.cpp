@@ -39,7 +39,31 @@ constexpr TimeRule kTimeRules[] = {
     {"5, 7, 8", 1, "2210", TimeType::TimedData},
 };
 
+/// Processes whose data runs for the length of the output, and the parameter that gives that length.
+struct LengthParam {
+    ProcessSet Processes;
+    int Param;
+};
+
+constexpr LengthParam kLengthParams[] = {
+    {"123, 1224, 1962, 1985, 2396", 1},
+    {"124-137, 1243, 2371, 2372, 2394, 2395, 2397, 2398, 2762", 2},
+    {"163, 237-239, 2392", 3},
+};
+
 } // namespace
+
+int LengthParamOf(int processNo)
+{
+    const LengthParam* row = RowOfProcess(kLengthParams, processNo);
+    return row ? row->Param : 0;
+}
+
+std::optional<double> DataLength(const Page& page)
+{
+    const int param = LengthParamOf(page.ProcessNo());
+    return ToReal(param != 0 ? page.Param(param).Value : page.Setup.InfileLength);
+}
 
 TimeType DatafileTimeType(const Page& page, int param)
 {

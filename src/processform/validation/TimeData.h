@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Parameter data files whose lines begin with a time.
 namespace kv {
 
@@ -16,6 +18,11 @@ enum class TimeType {
 };
 
 TimeType DatafileTimeType(const Page& page, int param);
+
+/// The parameter that says how long the process's data runs; 0 when it runs for the length of the input.
+int LengthParamOf(int processNo);
+/// The seconds to which data is scaled, over which it is drawn and against which it is checked.
+std::optional<double> DataLength(const Page& page);
 
 struct SplitLine {
     QString First;

@@ -12,9 +12,7 @@
 #include "processform/panels/PageCommands.h"
 
 #include <QKeyEvent>
-#include <QScreen>
 #include <QTimer>
-#include <QWindow>
 
 #include <chrono>
 #include <utility>
@@ -83,24 +81,9 @@ void TGenFm3::AddCommands()
 
 void TGenFm3::ShowPage()
 {
-    ScaleFormOnce();
-    // Without an owner the window manager could put the page behind the window that waits for it.
-    QWidget* caller = AskingWindow();
-    create();
-    windowHandle()->setTransientParent(caller ? caller->windowHandle() : nullptr);
-    PlaceWindow(this, caller, BoxPlace{0, 10});
+    PlaceAsPage(this, m_options.Autoscale() || m_options.Formscale());
     FocusParamSlider(m_form.Page);
     exec();
-}
-
-void TGenFm3::ScaleFormOnce()
-{
-    constexpr QSize kStartingSize(1284, 710);
-    constexpr int kNarrowScreen = 1024;
-    if (std::exchange(m_scaled, true))
-        return;
-    const bool enlarge = screen()->size().width() > kNarrowScreen && (m_options.Autoscale() || m_options.Formscale());
-    ResizeWithinScreen(this, kStartingSize * (enlarge ? 1.28 : 1));
 }
 
 void TGenFm3::reject()

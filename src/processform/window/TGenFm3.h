@@ -28,13 +28,11 @@ protected:
 private:
     void AddCommands();
     void ShowPage();
-    void ScaleFormOnce();
 
     ProcessForm& m_form;
     const Options& m_options;
     PageFrame* m_frame;
     ParamBox* m_params = nullptr;
-    bool m_scaled = false;
 };
 
 } // namespace kv

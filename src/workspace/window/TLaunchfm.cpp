@@ -2,6 +2,7 @@
 
 #include "app/engine/Engine.h"
 #include "platform/files/Paths.h"
+#include "workspace/graphs/commands/GraphCommands.h"
 #include "workspace/gridview/CellInfoStrip.h"
 #include "workspace/gridview/FileCommands.h"
 #include "workspace/gridview/GridCommands.h"
@@ -29,6 +30,7 @@ TLaunchfm::TLaunchfm(Engine& engine) : MainFrame(engine.State), m_engine(engine)
     AddUndoControls(*this, engine.State, engine.Undo);
     AddPresetCommands(*this, engine.ParamRun, engine.PresetFiles);
     AddProcessMenus();
+    AddGraphCommands(*this, engine.Graphs);
     AddOwnControls();
     ResizeWithinScreen(this, {1225, 680});
     qApp->installEventFilter(this);

@@ -11,7 +11,7 @@ AdjustSteps::AdjustSteps(double low, double high, int decimals) : m_values{.YLow
     constexpr double kLargestPosition = 1e9;
     while (decimals > 0 && std::max(std::abs(low), std::abs(high)) * std::pow(10, decimals) > kMostSteps)
         --decimals;
-    const auto position = [decimals](double value) {
+    const auto position = [&](double value) {
         return int(std::lround(std::clamp(value * std::pow(10, decimals), -kLargestPosition, kLargestPosition)));
     };
     m_min = position(low);

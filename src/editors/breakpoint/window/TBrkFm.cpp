@@ -7,6 +7,7 @@
 #include "platform/files/Paths.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DesktopDialogs.h"
 #include "platform/ui/ShortcutTable.h"
 #include "platform/ui/Theme.h"
 
@@ -266,9 +267,7 @@ QWidget* TBrkFm::MakeStatusBar()
 bool TBrkFm::ShowModal(const GraphRequest& request)
 {
     ShrinkPage(false);
-    if (!std::exchange(m_scaled, true))
-        ResizeAsPage(this, m_options.Autoscale() || m_options.Formscale());
-    PlaceAsPage(this);
+    PlaceAsPage(this, m_options.Autoscale() || m_options.Formscale());
     m_sound->OpenPlayFile(request.WavFile);
     m_points->setFocus();
     const bool accepted = exec() == Accepted;

@@ -48,7 +48,6 @@ private:
     GraphSoundPanel* m_sound;
     QWidget* m_body = new QWidget(this);
     QLabel* m_action;
-    bool m_scaled = false;
     /// Where the window was before it shrank.
     QRect m_fullGeometry;
 };

@@ -1,0 +1,58 @@
+#include "editors/breakpoint/window/GraphView.h"
+#include "platform/audio/SoundFile.h"
+#include "tests/support/application/ApplicationTest.h"
+#include "tests/support/basics/Windows.h"
+#include "tests/support/sound/Sounds.h"
+
+#include <QLineEdit>
+
+namespace kv::test {
+namespace {
+
+using DrawnCurve = ApplicationTest;
+
+TEST_F(DrawnCurve, IsHeardInTheRenderedSound)
+{
+    constexpr int kRate = 44100;
+    constexpr double kLevel = 0.2;
+    Engine& engine = App->Engine;
+    const QString sound = WriteSound(Scratch.Path("level.wav"), {2 * kRate, kRate}, [](Frames, int) { return kLevel; });
+    engine.Loader.LoadFile(LoadKind::RowSource, sound);
+
+    WhenShown(App->BrkFm, [&] {
+        auto& view = Find<GraphView>(App->BrkFm, "PaintBox1");
+        const GraphScale scale = engine.GraphEditor.Graph.Scale();
+        const auto at = [&](double time, double gain) {
+            return view.PixelOf({scale.PlaceOfX(time), scale.PlaceOfY(gain)}).toPoint();
+        };
+        QTest::mouseClick(&view, Qt::LeftButton, {}, at(0.5, 1));
+        QTest::mouseClick(&view, Qt::LeftButton, {}, at(1, 0.5));
+        QTest::mousePress(&view, Qt::LeftButton, {}, at(1, 0.5));
+        QTest::mouseMove(&view, at(1.5, 3));
+        QTest::mouseRelease(&view, Qt::LeftButton, {}, at(1.5, 3));
+
+        engine.GraphEditor.Graph.Select(3);
+        auto& y = Find<QLineEdit>(App->BrkFm, "CBox2");
+        y.selectAll();
+        QTest::keyClicks(&y, "2");
+        QTest::keyClick(&y, Qt::Key_Return);
+        Click(App->BrkFm, "OKBtn");
+    });
+    WhenShown(App->GenFm3, [&] {
+        User.Answers = {Answer::Yes};
+        Click(App->GenFm3, "TVChk1");
+        User.Texts = {"IMPORT"};
+        Click(App->GenFm3, "GraphBtn");
+        Click(App->GenFm3, "OKBtn");
+    });
+    ASSERT_TRUE(engine.Dispatch.RunProcess(195, 1)) << User.Shown.join('\n').toStdString();
+
+    std::optional<SoundFile> result = SoundFile::Open(engine.Grid.Cell({1, 1}).OutFile);
+    std::vector<float> samples(2 * kRate);
+    ASSERT_TRUE(result && result->Read(samples));
+    for (const auto& [time, gain] : {std::pair{0.25, 0.5}, {0.5, 1.0}, {1.0, 2.0}, {1.5, 3.0}, {1.999, 2.0}})
+        EXPECT_NEAR(samples[std::size_t(time * kRate)] / kLevel, gain, 0.05) << time;
+}
+
+} // namespace
+} // namespace kv::test

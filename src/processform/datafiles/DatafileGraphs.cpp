@@ -37,12 +37,8 @@ struct OwnXAxis {
 };
 
 constexpr OwnXAxis kOwnXAxes[] = {
-    {{"18", "2"}, 100, 12000, 1},
-    {{"107, 1051", "1"}, 0, 1024, 0},
-    {{"144", "1"}, 0, 48, 2},
-    {{"190, 193, 269", "1"}, 0, 14700, 0},
-    {kFilterPitches, 0, 127, 0},
-    {kHarmonicNumbers, 2, 256, 0},
+    {{"18", "2"}, 100, 12000, 1},          {{"107, 1051", "1"}, 0, 1024, 0}, {{"144", "1"}, 0, 48, 2},
+    {{"190, 193, 269", "1"}, 0, 14700, 0}, {kFilterPitches, 0, 127, 0},      {kHarmonicNumbers, 2, 256, 0},
     {{"424, 4241", "1"}, 0, 96, 2},
 };
 
@@ -147,7 +143,8 @@ bool DatafileGraphs::MayDraw()
     const int param = m_data.Param();
     const ParamKind kind = m_page.Entry(param).Kind;
     if ((kind == ParamKind::Text || kind == ParamKind::Table || kind == ParamKind::NumberOrTable) &&
-        m_dialogs.Ask(BoxKind::Warning, "Cannot normally graph this type of datafile.\nAbort attempt?", Buttons::YesNo) == Answer::Yes)
+        m_dialogs.Ask(BoxKind::Warning, "Cannot normally graph this type of datafile.\nAbort attempt?",
+                      Buttons::YesNo) == Answer::Yes)
         return false;
     const auto forbids = [&](const ParamsOf& rule) { return rule.Hold(m_page.ProcessNo(), param); };
     if (m_data.Lines().size() != 1 && std::ranges::none_of(kNeverDrawn, forbids))
@@ -162,7 +159,8 @@ GraphScale DatafileGraphs::ScaleFor(int param)
     const int process = m_page.ProcessNo();
     const ParamEntry& entry = m_page.Entry(param);
     if (CreatesEnvelope(process)) {
-        const auto answer = m_dialogs.InputQuery("ENVELOPE CREATE: HOW LONG?", "Enter length of envelope (seconds)", {});
+        const auto answer =
+            m_dialogs.InputQuery("ENVELOPE CREATE: HOW LONG?", "Enter length of envelope (seconds)", {});
         const double length = ToReal(answer.value_or(QString())).value_or(0);
         m_data.EnvelopeLength = length > 0 ? length : kDefaultEnvelopeLength;
     }
@@ -216,7 +214,8 @@ bool DatafileGraphs::CheckBreakpointData()
         if (!time)
             continue;
         if (previous && *time <= *previous) {
-            m_dialogs.Error("FAULTY DATA:\n1st-column/time value should increase at line " + QString::number(i + 1), kPageFilePlace);
+            m_dialogs.Error("FAULTY DATA:\n1st-column/time value should increase at line " + QString::number(i + 1),
+                            kPageFilePlace);
             return false;
         }
         previous = time;
@@ -227,13 +226,15 @@ bool DatafileGraphs::CheckBreakpointData()
     if (length <= 0 || previous <= length || kSkipFinalTimeCheck.Contains(m_page.ProcessNo()) ||
         m_page.ProcessNo() == process::EditEnvelope || std::ranges::any_of(kOwnXAxes, isOwnAxis))
         return true;
-    m_dialogs.Error("FAULTY DATA:\nFinal time is later than file length.\nConsider rescaling datafile times", kPageFilePlace);
+    m_dialogs.Error("FAULTY DATA:\nFinal time is later than file length.\nConsider rescaling datafile times",
+                    kPageFilePlace);
     return false;
 }
 
 std::optional<LoadMode> DatafileGraphs::ChooseGraphDisplay(int param)
 {
-    constexpr LoadMode kModes[] = {LoadMode::Import, LoadMode::Open, LoadMode::OpenX, LoadMode::Rescale, LoadMode::NewGraph};
+    constexpr LoadMode kModes[] = {LoadMode::Import, LoadMode::Open, LoadMode::OpenX, LoadMode::Rescale,
+                                   LoadMode::NewGraph};
     ChoiceRequest request{.Caption = "GRAPH EDIT DISPLAY",
                           .Heading = "Choose Type of Display for Data",
                           .Choices = {{"IMPORT", "IMPORT   - Fit to scale: full X/time and Y/value scales"},
@@ -257,8 +258,9 @@ GraphResult DatafileGraphs::Show(const GraphRequest& request)
 {
     GraphResult result = m_editor.ShowGraphEditor(request);
     if (result.DataError) {
-        m_page.Voice.Tell(BoxKind::Error, "DATA ERROR: Cannot draw graph\nEITHER data not numerical OR X < previous X",
-                          "Message: DATA ERROR. Cannot draw graph. Either data is not numerical OR X less than previous X");
+        m_page.Voice.Tell(
+            BoxKind::Error, "DATA ERROR: Cannot draw graph\nEITHER data not numerical OR X < previous X",
+            "Message: DATA ERROR. Cannot draw graph. Either data is not numerical OR X less than previous X");
     }
     return result;
 }
@@ -273,7 +275,8 @@ void DatafileGraphs::EditInfileGraph()
     if (!InfileIsGraphable())
         return;
     // A Y axis without extent is fitted to the file.
-    GraphRequest request{.Scale = {.YHigh = 0}, .Load = LoadMode::Rescale, .DataDecidesSign = true, .EditFile = m_page.Setup.Infile};
+    GraphRequest request{
+        .Scale = {.YHigh = 0}, .Load = LoadMode::Rescale, .DataDecidesSign = true, .EditFile = m_page.Setup.Infile};
     GraphScale& scale = request.Scale;
     scale.XHigh = ToReal(m_page.Setup.InfileLength).value_or(0);
     if (const InfileAxis* axis = RowOfProcess(kInfileAxes, m_page.ProcessNo())) {

@@ -20,8 +20,9 @@ namespace {
 const QString kOpenFilter = QStringLiteral(
     "Breakfiles (*.brk)|*.brk|Brkpt envelope (*.env)|*.env|Brkpt pitch (*.pch)|*.pch|Textfiles (*.txt)|*.txt|"
     "Tuning files (*.tun)|*.tun|Sequence files (*.seq)|*.seq|One-column files (*.col)|*.col|Any files (*.*)|*.*");
-const QString kSaveFilter = QStringLiteral("Breakfiles (*.brk)|*.brk|Textfiles (*.txt)|*.txt|Tuning files (*.tun)|*.tun|"
-                                           "One-column files (*.col)|*.col|Any files (*.*)|*.*");
+const QString kSaveFilter =
+    QStringLiteral("Breakfiles (*.brk)|*.brk|Textfiles (*.txt)|*.txt|Tuning files (*.tun)|*.tun|"
+                   "One-column files (*.col)|*.col|Any files (*.*)|*.*");
 
 constexpr ProcessSet kOpenPitchData{"13, 460"};
 constexpr ProcessSet kOpenText{"1202"};
@@ -64,8 +65,10 @@ ParamDatafile::ParamDatafile(Page& page) : m_page(page), m_dialogs(page.Voice.Bo
     connect(&page, &Page::DatafileDismissed, this, [this] { Shown = false; });
     connect(&page, &Page::DatafileModeChanged, this, [this] { m_declined.clear(); });
     connect(&page, &Page::DatafileNameLeft, this, [this](int param) {
-        if (param == Param() && Shown() && m_page.ResolveDatafilePath(m_page.Param(param).Datafile.trimmed()) != CurrentDatafile())
-            QMetaObject::invokeMethod(this, [this, param] { ParamSelected(param); }, Qt::QueuedConnection);
+        if (param == Param() && Shown() &&
+            m_page.ResolveDatafilePath(m_page.Param(param).Datafile.trimmed()) != CurrentDatafile())
+            QMetaObject::invokeMethod(
+                this, [this, param] { ParamSelected(param); }, Qt::QueuedConnection);
     });
     connect(&page, &Page::DatafileRewritten, this, [this](int param) {
         if (param == Param())
@@ -162,7 +165,8 @@ void ParamDatafile::ScaleTimes()
     const QStringList lines = Lines();
     const double length = Length();
     // Data that fits already keeps every digit.
-    const auto last = std::find_if(lines.rbegin(), lines.rend(), [](auto& line) { return !SplitDataLine(line).First.isEmpty(); });
+    const auto last =
+        std::find_if(lines.rbegin(), lines.rend(), [](auto& line) { return !SplitDataLine(line).First.isEmpty(); });
     if (length > 0 && last != lines.rend() && ToReal(SplitDataLine(*last).First) != length)
         SetLines(ScaleDataTimes(lines, DatafileTimeType(m_page, Param()), length, length));
 }
@@ -190,7 +194,8 @@ QString ParamDatafile::FolderForDialog() const
 {
     if (DialogFolder() == DataFolder::Project)
         return ProjectFolder();
-    return DialogFolder() == DataFolder::Temp ? TempDataFolder() : m_page.Folders.UserDir + AsFolder(m_page.Setup.FunctionName);
+    return DialogFolder() == DataFolder::Temp ? TempDataFolder()
+                                              : m_page.Folders.UserDir + AsFolder(m_page.Setup.FunctionName);
 }
 
 int ParamDatafile::OpenFilterIndex() const
@@ -225,7 +230,8 @@ void ParamDatafile::FileDropped(const QString& path)
     if (LowerExtensionOf(path) == wanted)
         OpenParamDatafile(path);
     else
-        m_dialogs.Note("Possibly wrong file type for this parameter.\nPlease drag/dop a " + wanted + " file or use OPEN button.");
+        m_dialogs.Note("Possibly wrong file type for this parameter.\nPlease drag/dop a " + wanted +
+                       " file or use OPEN button.");
 }
 
 void ParamDatafile::OpenParamDatafile(const QString& path)
@@ -261,7 +267,9 @@ bool ParamDatafile::WriteTo(const QString& path)
 QString ParamDatafile::ScratchFile() const
 {
     const QString extension = ExtensionOf(CurrentDatafile()).isEmpty() ? ".txt" : ExtensionOf(CurrentDatafile());
-    const QString source = FileExists(CurrentDatafile()) ? CurrentDatafile() : WithExtension(DefaultDatafileName(m_page, Param()), extension);
+    const QString source = FileExists(CurrentDatafile())
+                               ? CurrentDatafile()
+                               : WithExtension(DefaultDatafileName(m_page, Param()), extension);
     EnsureFolder(TempDataFolder());
     return m_page.Folders.TempDir + NameOfCopy(m_page, Param(), source, m_page.Setup.DataSubfolder);
 }
@@ -290,20 +298,24 @@ void ParamDatafile::SaveAs()
     const QString name = NameWithoutExt(CurrentDatafile());
     const int own = DatafileFilterIndex(kSaveFilter, current);
     EnsureFolder(FolderForDialog());
-    const QString path = m_dialogs.SaveFile({.Title = "Save Data File As",
-                                             .Folder = FolderForDialog(),
-                                             .Filter = kSaveFilter,
-                                             .FilterIndex = own != 0 ? own : DatafileFilterIndex(kSaveFilter, ".*"),
-                                             .FileName = (DialogFolder() == DataFolder::Temp ? "~" : "") + name.mid(name.startsWith('~')),
-                                             .DefaultExt = ".txt",
-                                             .FilterGivesExt = true});
+    const QString path = m_dialogs.SaveFile(
+        {.Title = "Save Data File As",
+         .Folder = FolderForDialog(),
+         .Filter = kSaveFilter,
+         .FilterIndex = own != 0 ? own : DatafileFilterIndex(kSaveFilter, ".*"),
+         .FileName = (DialogFolder() == DataFolder::Temp ? "~" : "") + name.mid(name.startsWith('~')),
+         .DefaultExt = ".txt",
+         .FilterGivesExt = true});
     if (path.isEmpty())
         return;
 
     const QString chosen = LowerExtensionOf(path);
-    if ((chosen == ".brk" && IsOtherThanBreakpoints(current)) || (current == ".brk" && IsOtherThanBreakpoints(chosen))) {
+    if ((chosen == ".brk" && IsOtherThanBreakpoints(current)) ||
+        (current == ".brk" && IsOtherThanBreakpoints(chosen))) {
         m_page.Voice.SpeakText("Save filetype may not be correct for parameter. Confirm OK or Cancel.");
-        if (m_dialogs.Ask(BoxKind::Confirmation, "Save filetype may not be correct for parameter.\nPlease confirm OK or Cancel.", Buttons::OkCancel) != Answer::Ok)
+        if (m_dialogs.Ask(BoxKind::Confirmation,
+                          "Save filetype may not be correct for parameter.\nPlease confirm OK or Cancel.",
+                          Buttons::OkCancel) != Answer::Ok)
             return;
     }
     WriteTo(path);
@@ -312,7 +324,8 @@ void ParamDatafile::SaveAs()
 void ParamDatafile::SelectDatafileFolder()
 {
     const QString& user = m_page.Folders.UserDir;
-    const QString start = FirstExisting({m_page.DatafileFolder, user + m_page.Setup.FunctionName, user + "Presets", user});
+    const QString start =
+        FirstExisting({m_page.DatafileFolder, user + m_page.Setup.FunctionName, user + "Presets", user});
     if (const QString folder = m_dialogs.SelectFolder({"Select Data File Folder", start, false}); !folder.isEmpty())
         m_page.DatafileFolder = folder;
 }
@@ -320,7 +333,8 @@ void ParamDatafile::SelectDatafileFolder()
 void ParamDatafile::SelectProjectFolder()
 {
     m_page.Status.Help = "Select new project folder for data files on this page";
-    if (const QString folder = m_dialogs.SelectFolder({"Select Project Folder", ProjectFolder(), false}); !folder.isEmpty())
+    if (const QString folder = m_dialogs.SelectFolder({"Select Project Folder", ProjectFolder(), false});
+        !folder.isEmpty())
         m_projectFolder = folder;
 }
 

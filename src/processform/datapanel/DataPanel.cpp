@@ -79,9 +79,12 @@ void DataPanel::SetUpMemo(PageFrame& frame)
 
 QLayout* DataPanel::MakeButtons()
 {
-    m_graph = TextButton("GraphBtn", "Edit", [this] { GraphBtnClick(); }, "Edit data in Graph Editor");
+    m_graph = TextButton(
+        "GraphBtn", "Edit", [this] { GraphBtnClick(); }, "Edit data in Graph Editor");
     m_graph->setIcon(DrawnIcon(glyph::Graph));
-    m_store = TextButton("StoreDataBtn", "Save Changes", [this] { m_data.StoreDatafileChanges(); }, "Use this text for the parameter; your own file stays as it is");
+    m_store = TextButton(
+        "StoreDataBtn", "Save Changes", [this] { m_data.StoreDatafileChanges(); },
+        "Use this text for the parameter; your own file stays as it is");
     SetLook(m_store, Look::Primary);
     for (QPushButton* button : {m_graph, m_store}) {
         QSizePolicy keepsItsPlace = button->sizePolicy();
@@ -93,12 +96,26 @@ QLayout* DataPanel::MakeButtons()
     grid->setSpacing(4);
     grid->addWidget(m_graph, 0, 0);
     grid->addWidget(m_store, 0, 1, 1, 2);
-    grid->addWidget(TextButton("OpenDataBtn", "Open", [this] { m_data.ChooseAndOpen(); }, "Open a data file"), 1, 0);
-    grid->addWidget(TextButton("OwriteBtn", "Save", [this] { m_data.SaveOrOverwrite(); }, "Overwrite the data file"), 1, 1);
-    grid->addWidget(TextButton("SaveDataAsBtn", "Save As", [this] { m_data.SaveAs(); }, "Save the data under a new name"), 1, 2);
-    grid->addWidget(TextButton("DefaultDataBtn", "Default", [this] { m_data.UseDefaultFile(); }, "Use the parameter's default data file"), 2, 0);
-    grid->addWidget(TextButton("ScaleBtn", "Scale", [this] { m_data.ScaleTimes(); }, "Fit the times to the length of the sound"), 2, 1);
-    grid->addWidget(TextButton("ClearMemoBtn", "Clear", [this] { m_data.SetLines({}); }, "Empty the text"), 2, 2);
+    grid->addWidget(TextButton(
+                        "OpenDataBtn", "Open", [this] { m_data.ChooseAndOpen(); }, "Open a data file"),
+                    1, 0);
+    grid->addWidget(TextButton(
+                        "OwriteBtn", "Save", [this] { m_data.SaveOrOverwrite(); }, "Overwrite the data file"),
+                    1, 1);
+    grid->addWidget(TextButton(
+                        "SaveDataAsBtn", "Save As", [this] { m_data.SaveAs(); }, "Save the data under a new name"),
+                    1, 2);
+    grid->addWidget(
+        TextButton(
+            "DefaultDataBtn", "Default", [this] { m_data.UseDefaultFile(); }, "Use the parameter's default data file"),
+        2, 0);
+    grid->addWidget(
+        TextButton(
+            "ScaleBtn", "Scale", [this] { m_data.ScaleTimes(); }, "Fit the times to the length of the sound"),
+        2, 1);
+    grid->addWidget(TextButton(
+                        "ClearMemoBtn", "Clear", [this] { m_data.SetLines({}); }, "Empty the text"),
+                    2, 2);
     return grid;
 }
 
@@ -107,10 +124,14 @@ QLayout* DataPanel::MakeFolderRow()
     auto* folder = new QComboBox;
     Describe(folder, "SaveGroup1", "Datafile save/open");
     folder->addItems({"Default Folder", "Temp. Folder", "Project Folder"});
-    connect(folder, &QComboBox::currentIndexChanged, this, [this](int index) { m_data.DialogFolder = DataFolder(index); });
+    connect(folder, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_data.DialogFolder = DataFolder(index); });
     auto* row = new QHBoxLayout;
     row->addWidget(folder, 2);
-    row->addWidget(TextButton("ProjFolderBtn", "Project", [this] { m_data.SelectProjectFolder(); }, "Select the project folder"), 1);
+    row->addWidget(
+        TextButton(
+            "ProjFolderBtn", "Project", [this] { m_data.SelectProjectFolder(); }, "Select the project folder"),
+        1);
     return row;
 }
 
@@ -134,7 +155,8 @@ void DataPanel::AddMenuItems(const PageFrame& frame)
     file.Item("SaveData1", "&Save / Overwrite Data file", "Ctrl+S", save);
     file.Item("SaveDataAs1", "Save Data File &As...", "Ctrl+A", saveAs);
     file.Item("ProjFolder1", "Select &Project Folder", "Ctrl+J", project);
-    file.Item("DataFolder1", "Select &Data File (prefix) Folder...", "Ctrl+D", [this] { m_data.SelectDatafileFolder(); });
+    file.Item("DataFolder1", "Select &Data File (prefix) Folder...", "Ctrl+D",
+              [this] { m_data.SelectDatafileFolder(); });
 
     const MenuBuilder edit = frame.Section(PageSection::EditData);
     edit.Item("OpenDataFile2", "&1  Open Data File", "Ctrl+B", open);
@@ -156,7 +178,8 @@ void DataPanel::AddMenuItems(const PageFrame& frame)
 
 void DataPanel::AddInputControls(PageFrame& frame)
 {
-    QPushButton* editInput = TextButton("GrBtn0", "Edit", [this] { m_graphs.EditInfileGraph(); }, "Edit Input textfile: .brk or .txt");
+    QPushButton* editInput = TextButton(
+        "GrBtn0", "Edit", [this] { m_graphs.EditInfileGraph(); }, "Edit Input textfile: .brk or .txt");
     frame.Add(PagePlace::Input, m_name);
     frame.Add(PagePlace::Input, editInput);
     editInput->hide();

@@ -1,9 +1,9 @@
 #include "processform/session/ProcessForm.h"
 
+#include "platform/files/FileOperations.h"
 #include "platform/files/Paths.h"
 #include "processform/command/CommandText.h"
 #include "processform/command/DatafileCopies.h"
-#include "platform/files/FileOperations.h"
 #include "processform/page/DatafileNames.h"
 #include "processform/page/LoopPointExchange.h"
 #include "processform/page/PageDetails.h"
@@ -78,7 +78,8 @@ bool ProcessForm::Render()
     }
     // No program runs for this one: its data, however it was edited, is its output.
     if (Page.ProcessNo() == process::EditEnvelope &&
-        !Page.Voice.Boxes.Check(CopyFilePlain(Page.ResolveDatafilePath(Page.Param(1).Datafile), DrawnEnvelopeFile(Page))))
+        !Page.Voice.Boxes.Check(
+            CopyFilePlain(Page.ResolveDatafilePath(Page.Param(1).Datafile), DrawnEnvelopeFile(Page))))
         return false;
     TakeCommands();
     TakeDefaults();

@@ -116,7 +116,8 @@ TEST_F(GraphEditing, PointsKeepTheirOrderWhateverIsDoneToThem)
     Graph.Select(2);
     Graph.DeleteCurrent();
     Graph.UndoDelete();
-    Graph.AllY = Graph.ByProportion = true;
+    Graph.AllY = true;
+    Graph.ByProportion = true;
     Graph.ApplyYEdit(8);
     EXPECT_EQ(Points(), "0 4.00,1.000 4.00,4.12345 8.00,10 2.00");
 

@@ -46,7 +46,8 @@ bool Graph::InsertPointAt(QPointF place)
         ++index;
     const GraphPoint before = Points().value(index - 1, {PlainNumber(Scale().XLow), {}});
     const GraphPoint after = Points().value(index, {PlainNumber(Scale().XHigh), {}});
-    return Insert(index, {XBetween(Scale().XAt(place.x()), before, after, XStep()), Scale().YText(Scale().YAt(place.y()))});
+    return Insert(index,
+                  {XBetween(Scale().XAt(place.x()), before, after, XStep()), Scale().YText(Scale().YAt(place.y()))});
 }
 
 bool Graph::Insert(int index, const GraphPoint& point)
@@ -125,7 +126,8 @@ void Graph::UndoDelete()
     const auto [formerIndex, point] = *std::exchange(m_deleted, std::nullopt);
     // Other points may have come or moved since.
     const auto equals = std::ranges::equal_range(Points(), point.X(), {}, &GraphPoint::X);
-    Insert(std::clamp(formerIndex, int(equals.begin() - Points().begin()), int(equals.end() - Points().begin())), point);
+    Insert(std::clamp(formerIndex, int(equals.begin() - Points().begin()), int(equals.end() - Points().begin())),
+           point);
 }
 
 } // namespace kv

@@ -179,8 +179,8 @@ GraphPoints Thinned(const GraphPoints& points, int count)
     const auto examine = [&](std::size_t first, std::size_t last) {
         Stretch stretch{0, last - first, first, std::midpoint(first, last)};
         for (std::size_t i = first + 1; i < last; ++i) {
-            const double share =
-                x[last] > x[first] ? (x[i] - x[first]) / (x[last] - x[first]) : double(i - first) / double(last - first);
+            const double share = x[last] > x[first] ? (x[i] - x[first]) / (x[last] - x[first])
+                                                    : double(i - first) / double(last - first);
             if (const double error = std::abs(y[i] - std::lerp(y[first], y[last], share)); error > stretch.Error) {
                 stretch.Error = error;
                 stretch.Worst = i;

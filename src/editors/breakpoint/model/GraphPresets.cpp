@@ -124,8 +124,10 @@ GraphData GeneratePoints(GraphData graph, int count, Spacing spacing)
     for (int i = 1; i <= count; ++i) {
         const double share = double(i) / (count + 1);
         const bool equal = spacing == Spacing::Equal;
-        const double x = equal ? std::lerp(first.X(), last.X(), share) : logStart * std::pow(last.X() / logStart, share);
-        graph.Points << GraphPoint{graph.Scale.XText(x), graph.Scale.YText(std::lerp(first.Y(), last.Y(), equal ? share : 0))};
+        const double x =
+            equal ? std::lerp(first.X(), last.X(), share) : logStart * std::pow(last.X() / logStart, share);
+        graph.Points << GraphPoint{graph.Scale.XText(x),
+                                   graph.Scale.YText(std::lerp(first.Y(), last.Y(), equal ? share : 0))};
     }
     graph.Points << last;
     return graph;

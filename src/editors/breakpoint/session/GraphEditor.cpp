@@ -8,7 +8,8 @@ GraphEditor::GraphEditor(DataEditor& dataEditor, const Folders& folders, Dialogs
     : File(Graph, folders, dialogs), Exchange(Graph, File, dataEditor, folders, dialogs), m_dialogs(dialogs)
 {
     QObject::connect(&Graph, &Graph::Full, &Graph, [this] { ReportFull(); });
-    QObject::connect(&Graph, &Graph::ScaleChanged, &Graph, [this] { File.Signed = Graph.Scale().Sign != YSign::Plain; });
+    QObject::connect(&Graph, &Graph::ScaleChanged, &Graph,
+                     [this] { File.Signed = Graph.Scale().Sign != YSign::Plain; });
 }
 
 GraphResult GraphEditor::ShowGraphEditor(const GraphRequest& request)

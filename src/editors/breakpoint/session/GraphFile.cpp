@@ -209,7 +209,8 @@ void GraphFile::CheckXIncrease()
         const QString question("X/Time value should increase at line %1. \nNudge value forward?   = YES\n"
                                "Keep value?                     = NO");
         const QString nudged = Fixed(points[i - 1].X() + kNudge, 3);
-        const bool nudge = m_dialogs.Ask(BoxKind::Warning, question.arg(i + 1), Buttons::YesNo, kNudgePlace) == Answer::Yes;
+        const bool nudge =
+            m_dialogs.Ask(BoxKind::Warning, question.arg(i + 1), Buttons::YesNo, kNudgePlace) == Answer::Yes;
         // A point that is not nudged must still not fall behind one that was.
         points[i].XText = nudge && nudged.toDouble() < points.last().X() ? nudged : points[i - 1].XText;
     }

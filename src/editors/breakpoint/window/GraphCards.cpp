@@ -92,7 +92,9 @@ RangeCard::RangeCard(GraphEditor& editor) : GraphCard("GRAPH PARAMETERS"), m_edi
                 [box, &range, &editor] { box->setText(PlainNumber(editor.Graph.Scale().*range.Value)); });
     }
     m_cells->addWidget(BoundCheckBox("SignChk", "+/- Y:", editor.File.Signed, "Check for negative Y "), 1, 4);
-    m_cells->addWidget(TextButton("ScaleBtn", "OK", [this] { ScaleBtnClick(); }, "Click to complete parameter changes"), 2, 4);
+    m_cells->addWidget(TextButton(
+                           "ScaleBtn", "OK", [this] { ScaleBtnClick(); }, "Click to complete parameter changes"),
+                       2, 4);
 }
 
 void RangeCard::ScaleBtnClick()
@@ -175,7 +177,8 @@ void AdjustCard::AddMenuItems(const MenuBuilder& menu)
     menu.Separator();
     auto* steps = new QActionGroup(this);
     for (const StepKey& key : kStepKeys) {
-        QAction* item = menu.Item("Step" + QString::number(key.Step), key.Caption, key.Key, [this, &key] { m_step = key.Step; });
+        QAction* item =
+            menu.Item("Step" + QString::number(key.Step), key.Caption, key.Key, [this, &key] { m_step = key.Step; });
         item->setCheckable(true);
         item->setChecked(key.Step == m_step);
         steps->addAction(item);
@@ -205,8 +208,10 @@ ExchangeCard::ExchangeCard(ColumnExchange& exchange) : GraphCard("DATA EDITOR")
     auto* returned = new ElidedLabel({}, Qt::ElideMiddle);
     returned->setObjectName("ReturnLbl");
     returned->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    QPushButton* returnBoth = TextButton("ReturnXYBtn", "X and Y", [&exchange] { exchange.ReturnBothColumns(); }, "Open the returned file");
-    QPushButton* returnOne = TextButton("ToColumnBtn", "To Column", [&exchange] { exchange.MergeColumn(); }, "Return data to column #");
+    QPushButton* returnBoth = TextButton(
+        "ReturnXYBtn", "X and Y", [&exchange] { exchange.ReturnBothColumns(); }, "Open the returned file");
+    QPushButton* returnOne = TextButton(
+        "ToColumnBtn", "To Column", [&exchange] { exchange.MergeColumn(); }, "Return data to column #");
     exchange.ReturnFile.Watch(this, [=](const QString& file) {
         returned->setText(FileNameOnly(file));
         returned->setToolTip(file);
@@ -218,8 +223,14 @@ ExchangeCard::ExchangeCard(ColumnExchange& exchange) : GraphCard("DATA EDITOR")
     AddCaption("Column", 0, 3);
     AddCaption("SEND", 1, 0);
     AddCaption("RETURN", 2, 0);
-    m_cells->addWidget(TextButton("SendXYBtn", "X and Y", [&exchange] { exchange.SendToDataEditor(Columns::Both); }, "Process both columns"), 1, 1);
-    m_cells->addWidget(TextButton("SendColumnBtn", "1 Column", [&exchange] { exchange.SendToDataEditor(exchange.Column()); }, "Process column no."), 1, 2);
+    m_cells->addWidget(
+        TextButton(
+            "SendXYBtn", "X and Y", [&exchange] { exchange.SendToDataEditor(Columns::Both); }, "Process both columns"),
+        1, 1);
+    m_cells->addWidget(TextButton(
+                           "SendColumnBtn", "1 Column", [&exchange] { exchange.SendToDataEditor(exchange.Column()); },
+                           "Process column no."),
+                       1, 2);
     m_cells->addWidget(column, 1, 3);
     m_cells->addWidget(returnBoth, 2, 1);
     m_cells->addWidget(returnOne, 2, 2);

@@ -68,8 +68,10 @@ void GraphSoundPanel::AddButtons(QBoxLayout* row)
     QToolButton* play = IconButton("PlayBtn", glyph::Play, "PLAY", playOrPause);
     QToolButton* pause = IconButton("PauseBtn", glyph::Pause, "PAUSE (continues from same point)", playOrPause);
     QToolButton* stop = IconButton("StopBtn", glyph::Stop, "STOP", [this] { m_transport.Stop(); });
-    QToolButton* toStart = IconButton("ToStartBtn", glyph::ToStart, "Set Play-point to Start-of-file", [this] { StopAt(0); });
-    QToolButton* toEnd = IconButton("ToEndBtn", glyph::ToEnd, "Set Play-point to end-of-file", [this] { StopAt(m_transport.Length()); });
+    QToolButton* toStart =
+        IconButton("ToStartBtn", glyph::ToStart, "Set Play-point to Start-of-file", [this] { StopAt(0); });
+    QToolButton* toEnd =
+        IconButton("ToEndBtn", glyph::ToEnd, "Set Play-point to end-of-file", [this] { StopAt(m_transport.Length()); });
     for (QToolButton* button : {toStart, play, pause, stop, toEnd})
         row->addWidget(button);
     for (QToolButton* button : {play, pause})
@@ -104,7 +106,8 @@ void GraphSoundPanel::AddTimes(QBoxLayout* row)
     row->addWidget(StyledLabel("SOUNDFILE", Look::Heading));
     row->addWidget(times);
     const auto show = [this, times] {
-        times->setText("Length: " + Fixed(m_transport.Length(), 3) + "    Time: " + Fixed(m_transport.PlayPosition(), 3));
+        times->setText("Length: " + Fixed(m_transport.Length(), 3) +
+                       "    Time: " + Fixed(m_transport.PlayPosition(), 3));
     };
     connect(&m_transport, &Transport::Moved, times, show);
     connect(&m_transport, &Transport::Changed, times, show);

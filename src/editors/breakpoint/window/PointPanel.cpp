@@ -63,8 +63,10 @@ std::optional<double> TypedValue(const QLineEdit* box)
 
 PointPanel::PointPanel(Graph& graph)
     : m_graph(graph), m_grid(new QTableView), m_x(new QLineEdit), m_y(new QLineEdit),
-      m_insert(TextButton("InsertBtn", "Insert Edit", [this] { InsertEdit(); }, "Return edited value to List")),
-      m_delete(TextButton("DeleteBtn", "Delete Point", [&graph] { graph.DeleteCurrent(); }, "Remove current point from List"))
+      m_insert(TextButton(
+          "InsertBtn", "Insert Edit", [this] { InsertEdit(); }, "Return edited value to List")),
+      m_delete(TextButton(
+          "DeleteBtn", "Delete Point", [&graph] { graph.DeleteCurrent(); }, "Remove current point from List"))
 {
     SetLook(this, Look::Card);
     setFixedWidth(15 * fontMetrics().height());

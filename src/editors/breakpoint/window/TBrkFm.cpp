@@ -37,7 +37,8 @@ constexpr OpenCommand kOpenCommands[] = {
     {LoadMode::Open, "Open", "&OPEN...", "Ctrl+O", "OPEN (Fit to file)", "OPEN: X and Y scales derived from file"},
     {LoadMode::OpenX, "OpenX", "OPEN-X...", "Ctrl+B", "OPEN-X (Fit file)", "OPEN-X  X scale derived from file"},
     {LoadMode::Import, "Import", "&IMPORT...", "Ctrl+I", "IMPORT", "IMPORT: Use current X/Y scales if poss."},
-    {LoadMode::Rescale, "Load", "&LOAD + Rescale...", "Ctrl+L", "LOAD+Rescale", "LOAD: X rescaled to fit current scale (F3)"},
+    {LoadMode::Rescale, "Load", "&LOAD + Rescale...", "Ctrl+L", "LOAD+Rescale",
+     "LOAD: X rescaled to fit current scale (F3)"},
 };
 
 /// Two ticks of which exactly one is set: the first while `value` is false.
@@ -46,7 +47,8 @@ void AddEitherOr(const MenuBuilder& menu, const QString& name, Watched<bool>& va
 {
     auto* group = new QActionGroup(menu.Menu());
     for (const bool meaning : {false, true}) {
-        QAction* item = menu.Item(name + QString::number(meaning + 1), captions[meaning], {}, [&value, meaning] { value = meaning; });
+        QAction* item = menu.Item(name + QString::number(meaning + 1), captions[meaning], {},
+                                  [&value, meaning] { value = meaning; });
         item->setStatusTip(hints[meaning]);
         item->setCheckable(true);
         group->addAction(item);
@@ -112,7 +114,8 @@ void TBrkFm::AddFileMenu(const MenuBuilder& menu)
 {
     menu.Item("NewGraph1", "&New Graph (Reset)", "Ctrl+N", [this] { m_editor.StartNewGraph(); });
     for (const OpenCommand& open : kOpenCommands) {
-        QAction* item = menu.Item(open.Name + QString("1"), open.Item, open.Key, [this, &open] { m_editor.File.ChooseAndOpen(open.Mode); });
+        QAction* item = menu.Item(open.Name + QString("1"), open.Item, open.Key,
+                                  [this, &open] { m_editor.File.ChooseAndOpen(open.Mode); });
         if (open.Mode == LoadMode::Rescale)
             item->setShortcuts({item->shortcut(), Qt::Key_F3});
     }
@@ -150,7 +153,8 @@ void TBrkFm::AddPresetMenus(const MenuBuilder& presets, const MenuBuilder& banks
 {
     int number = 0;
     for (const YPreset& preset : YPresets()) {
-        presets.Item("Preset" + QString::number(++number), preset.Caption, {}, [this, &preset] { m_editor.ApplyPreset(preset); });
+        presets.Item("Preset" + QString::number(++number), preset.Caption, {},
+                     [this, &preset] { m_editor.ApplyPreset(preset); });
         if (preset.EndsGroup)
             presets.Separator();
     }
@@ -192,10 +196,14 @@ QLayout* TBrkFm::MakeTopRow()
     auto* row = new QHBoxLayout;
     row->setSpacing(6);
     for (const OpenCommand& open : kOpenCommands)
-        row->addWidget(TextButton(open.Name + QString("Btn"), open.Button, [this, &open] { m_editor.File.ChooseAndOpen(open.Mode); }, open.Hint));
+        row->addWidget(TextButton(
+            open.Name + QString("Btn"), open.Button, [this, &open] { m_editor.File.ChooseAndOpen(open.Mode); },
+            open.Hint));
     row->addSpacing(12);
-    row->addWidget(TextButton("ResetBtn", "RESET", [this] { m_editor.StartNewGraph(); }, "New Graph (Ctrl+N)"));
-    row->addWidget(TextButton("RefreshBtn", "REFRESH", [this] { m_view->update(); }, "Restore Graph (F5)"));
+    row->addWidget(TextButton(
+        "ResetBtn", "RESET", [this] { m_editor.StartNewGraph(); }, "New Graph (Ctrl+N)"));
+    row->addWidget(TextButton(
+        "RefreshBtn", "REFRESH", [this] { m_view->update(); }, "Restore Graph (F5)"));
     row->addStretch();
 
     row->addWidget(StyledLabel("VALUE", Look::Heading));
@@ -224,12 +232,14 @@ QLayout* TBrkFm::MakeTopRow()
 
 QLayout* TBrkFm::MakeBottomRow(const MenuBuilder& adjustMenu)
 {
-    QPushButton* ok = TextButton("OKBtn", "OK", [this] { OKBtnClick(); }, "Save List & Exit");
+    QPushButton* ok = TextButton(
+        "OKBtn", "OK", [this] { OKBtnClick(); }, "Save List & Exit");
     SetLook(ok, Look::Primary);
     ok->setMinimumSize(6 * fontMetrics().height(), 2 * fontMetrics().height());
     auto* exits = new QVBoxLayout;
     exits->addStretch();
-    exits->addWidget(TextButton("CancelBtn", "CANCEL", [this] { reject(); }, "Quit page"));
+    exits->addWidget(TextButton(
+        "CancelBtn", "CANCEL", [this] { reject(); }, "Quit page"));
     exits->addWidget(ok);
 
     auto* row = new QHBoxLayout;
@@ -290,7 +300,8 @@ void TBrkFm::ShrinkPage(bool shrink)
         m_fullGeometry = geometry();
     m_body->setHidden(shrink);
     layout()->activate();
-    setGeometry(shrink ? QRect(geometry().x(), geometry().y() + kShrunkTop, width(), sizeHint().height()) : m_fullGeometry);
+    setGeometry(shrink ? QRect(geometry().x(), geometry().y() + kShrunkTop, width(), sizeHint().height())
+                       : m_fullGeometry);
 }
 
 void TBrkFm::OKBtnClick()

@@ -90,8 +90,9 @@ void GraphLauncher::EnvEdit1Click()
     QString file = FileInHand(m_grid.Current());
     const FileType type = FileExists(file) ? FileTypeOf(file) : FileType::None;
     if (type == FileType::Text || type == FileType::Mix) {
-        return Refuse("Cannot graph this type of file.Please select existing Soundfile (etc.)/Breakpoint Envelope File.",
-                      "Cannot graph this type of file. Please select soundfile or breakpoint envelope file");
+        return Refuse(
+            "Cannot graph this type of file.Please select existing Soundfile (etc.)/Breakpoint Envelope File.",
+            "Cannot graph this type of file. Please select soundfile or breakpoint envelope file");
     }
     if (IsBinaryType(type))
         file = WithExtension(file, ".brk");

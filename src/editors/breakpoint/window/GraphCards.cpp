@@ -67,6 +67,7 @@ GraphCard::GraphCard(const QString& title) : m_cells(new QGridLayout)
     column->addWidget(StyledLabel(title, Look::Heading));
     column->addLayout(m_cells, 1);
     m_cells->setSpacing(5);
+    m_cells->setRowStretch(0, 1);
 }
 
 void GraphCard::AddCaption(const QString& text, int row, int column)

@@ -22,6 +22,7 @@ GraphSoundPanel::GraphSoundPanel(GraphView& view, AudioOutput& speakers, const S
     wave->HideLoop();
     wave->setFixedHeight(wave->minimumSizeHint().height() + 8);
     QPushButton* showWave = TextButton("ShowWavBtn", "SHOW WAV", {}, "Display bitmap of WAV file (if available)");
+    showWave->setFocusPolicy(Qt::TabFocus);
     showWave->setCheckable(true);
     showWave->setChecked(true);
     connect(showWave, &QPushButton::toggled, wave, &QWidget::setVisible);
@@ -90,6 +91,8 @@ void GraphSoundPanel::AddPlayFrom(QBoxLayout* row)
     Describe(start, "RBStart", "After STOP, play from beginning of file");
     Describe(cursor, "RBPosn", "After STOP, continue from Play position");
     start->setChecked(true);
+    start->setFocusPolicy(Qt::TabFocus);
+    cursor->setFocusPolicy(Qt::TabFocus);
     connect(start, &QRadioButton::toggled, this,
             [this](bool on) { m_transport.From = on ? PlayFrom::StartOfFile : PlayFrom::PlayCursor; });
     row->addSpacing(fontMetrics().height());

@@ -24,6 +24,7 @@ constexpr QColor kTag(44, 48, 56, 235);
 
 constexpr double kReach = 9;
 constexpr double kDragThreshold = 2;
+constexpr int kMostRichPoints = 130;
 constexpr int kLabelGap = 8;
 
 QColor Faded(QColor colour, int alpha)
@@ -266,7 +267,7 @@ void GraphView::DrawYAxis(QPainter& painter) const
         mark(y, kGridLine, QPalette::PlaceholderText);
 }
 
-void GraphView::DrawCurve(QPainter& painter, const QPolygonF& curve) const
+void GraphView::DrawGlow(QPainter& painter, const QPolygonF& curve) const
 {
     const QRectF plot = Plot();
     const bool split = m_graph.Scale().IsSplit();
@@ -278,10 +279,17 @@ void GraphView::DrawCurve(QPainter& painter, const QPolygonF& curve) const
     painter.setPen(Qt::NoPen);
     painter.setBrush(glow);
     painter.drawPolygon(QPolygonF(curve) << QPointF(curve.last().x(), base) << QPointF(curve.first().x(), base));
+}
 
-    // Segment by segment: smoothing one long zigzag would be too slow to follow the mouse.
+// A dense curve gets a thin line and no glow, and is drawn segment by segment: anything more could not follow the
+// mouse.
+void GraphView::DrawCurve(QPainter& painter, const QPolygonF& curve) const
+{
+    const bool dense = curve.size() > kMostRichPoints;
+    if (!dense)
+        DrawGlow(painter, curve);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(kCurve, curve.size() > plot.width() / 4 ? 1 : 1.8));
+    painter.setPen(QPen(kCurve, dense ? 0 : 1.8));
     for (int i = 1; i < curve.size(); ++i)
         painter.drawLine(curve[i - 1], curve[i]);
 }

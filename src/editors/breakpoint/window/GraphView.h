@@ -55,6 +55,7 @@ private:
 
     void DrawXAxis(QPainter& painter) const;
     void DrawYAxis(QPainter& painter) const;
+    void DrawGlow(QPainter& painter, const QPolygonF& curve) const;
     void DrawCurve(QPainter& painter, const QPolygonF& curve) const;
     void DrawPoints(QPainter& painter, const QPolygonF& curve) const;
     void DrawTag(QPainter& painter, int point) const;

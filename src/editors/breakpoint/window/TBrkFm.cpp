@@ -97,7 +97,9 @@ TBrkFm::TBrkFm(GraphEditor& editor, AudioOutput& speakers, const Settings& setti
     layout->addWidget(MakeStatusBar(), 0, Qt::AlignBottom);
 
     new ShortcutTable(this, {bar});
-    new QShortcut(Qt::Key_Space, this, [this] { m_sound->PlayOrPause(); });
+    // The list of points has the keyboard during work with the mouse. Buttons keep their own use of the space bar.
+    new QShortcut(
+        Qt::Key_Space, m_points->focusProxy(), [this] { m_sound->PlayOrPause(); }, Qt::WidgetShortcut);
     AcceptDroppedFiles(this, [this](const QString& file) { m_editor.File.FileDropped(file); });
     connect(m_view, &GraphView::ActionChanged, this, &TBrkFm::ShowAction);
     connect(m_points, &PointPanel::ActionChanged, this, &TBrkFm::ShowAction);
@@ -266,6 +268,7 @@ QWidget* TBrkFm::MakeStatusBar()
     bar->setObjectName("InfoPnl");
     bar->setSizeGripEnabled(false);
     bar->setContentsMargins(8, 0, 8, 0);
+    file->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     file->setFixedWidth(15 * fontMetrics().height());
     count->setMinimumWidth(7 * fontMetrics().height());
     bar->addWidget(file);
@@ -310,10 +313,20 @@ void TBrkFm::OKBtnClick()
         accept();
 }
 
+bool TBrkFm::event(QEvent* event)
+{
+    if (event->type() != QEvent::StatusTip)
+        return QDialog::event(event);
+    ShowAction(static_cast<QStatusTipEvent*>(event)->tip());
+    return true;
+}
+
 // Esc leaves an edit box. One press too many must not throw the graph away.
 void TBrkFm::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() != Qt::Key_Escape)
+    if (event->key() == Qt::Key_Space)
+        m_sound->PlayOrPause();
+    else if (event->key() != Qt::Key_Escape)
         QDialog::keyPressEvent(event);
 }
 

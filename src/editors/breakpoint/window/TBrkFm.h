@@ -24,6 +24,7 @@ public:
     ~TBrkFm() override;
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

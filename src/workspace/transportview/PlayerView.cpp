@@ -38,6 +38,7 @@ PlayerView::PlayerView(Transport& transport, MarkerCommands& commands, const Set
     m_markerRow->addWidget(m_setLoops);
 
     m_sideColumn->addWidget(new PlayFromBox(transport));
+    m_sideColumn->addStretch();
 
     auto* main = new QVBoxLayout;
     main->setSpacing(3);

@@ -209,8 +209,8 @@ void WaveformView::DrawLoop(QPainter& painter) const
     painter.fillRect(QRectF(0, area.top(), start, area.height()), kOutsideLoop);
     if (end >= start)
         painter.fillRect(QRectF(end, area.top(), XOf(m_transport.Length()) - end, area.height()), kOutsideLoop);
-    DrawTimeLine(painter, 1, kLoopStart, m_transport.LoopStart());
     DrawTimeLine(painter, 2, kLoopEnd, m_transport.LoopEnd());
+    DrawTimeLine(painter, 1, kLoopStart, m_transport.LoopStart());
 }
 
 void WaveformView::DrawTimeLine(QPainter& painter, int labelRow, const QColor& colour, double seconds) const

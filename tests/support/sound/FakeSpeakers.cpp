@@ -35,13 +35,19 @@ AudioOutput::Opened FakeSpeakers::Open(const QString& device, OutputFormat wante
     return {std::make_unique<Stream>(*this, OutputFormat{SampleRate != 0 ? SampleRate : wanted.SampleRate, Channels})};
 }
 
+std::vector<float> FakeSpeakers::Render(size_t frames)
+{
+    std::vector<float> samples(frames * size_t(Channels));
+    m_source->Render(samples);
+    return samples;
+}
+
 std::vector<float> FakeSpeakers::Listen(size_t frames)
 {
     std::vector<float> heard;
-    std::vector<float> frame(static_cast<size_t>(Channels));
     const QDeadlineTimer patience(30'000);
-    while (m_source && heard.size() < frames * frame.size() && !patience.hasExpired()) {
-        m_source->Render(frame);
+    while (m_source && heard.size() < frames * size_t(Channels) && !patience.hasExpired()) {
+        const std::vector<float> frame = Render(1);
         if (std::ranges::all_of(frame, [](float sample) { return sample == 0; }))
             QTest::qWait(1);
         else

@@ -18,7 +18,9 @@ public:
     Opened Open(const QString& device, OutputFormat wanted) override;
     bool InUse() const { return m_source != nullptr; }
 
-    /// The next frames that are played, interleaved, or fewer when playback ends. Silent frames are left out, since
+    /// What the device is given when it next asks for so many frames, interleaved.
+    std::vector<float> Render(size_t frames);
+    /// The next frames that are played, or fewer when playback ends. Silent frames are left out, since
     /// they may only mean that the test has outrun the disk.
     std::vector<float> Listen(size_t frames);
 

@@ -1,7 +1,5 @@
 #include "platform/audio/PeakScan.h"
 
-#include <QElapsedTimer>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -13,7 +11,12 @@ namespace kv {
 namespace {
 
 constexpr Frames kSamplesPerRead = 32768;
-constexpr int kMillisecondsBetweenReports = 30;
+constexpr size_t kPeaksPerBatch = 128;
+/// Decoding takes longer than reading, so a long sound is shared among a few threads.
+constexpr Frames kSamplesPerThread = 4'000'000;
+constexpr Frames kMostThreads = 3;
+
+static_assert(std::atomic<Peak>::is_always_lock_free);
 
 /// Gathers extremes in independent lanes, a form that compilers turn into vector instructions.
 /// Even lanes see the left channels and odd lanes the right ones.
@@ -69,38 +72,46 @@ void PeakScan::Start(const QString& path)
     if (!file)
         return;
 
-    const SoundFormat& format = file->Format();
+    const SoundFormat format = file->Format();
     m_framesPerPeak = (format.Length + kMostPeaks - 1) / kMostPeaks;
     m_secondsPerPeak = format.ToSeconds(m_framesPerPeak);
-    m_peaks.resize(static_cast<size_t>((format.Length + m_framesPerPeak - 1) / m_framesPerPeak));
-    m_thread = std::jthread([this, sound = std::move(*file)](const std::stop_token& stop) mutable {
-        if (sound.Format().IsFloat)
-            ScanLevels<float>(sound, stop);
-        else
-            ScanLevels<std::int16_t>(sound, stop);
-    });
+    m_peaks = std::vector<std::atomic<Peak>>(static_cast<size_t>((format.Length - 1) / m_framesPerPeak + 1));
+
+    const Frames threads = std::min(format.Length * format.Channels / kSamplesPerThread + 1, kMostThreads);
+    while (file && file->Format() == format) {
+        m_threads.emplace_back([this, sound = std::move(*file)](const std::stop_token& stop) mutable {
+            if (sound.Format().IsFloat)
+                ScanLevels<float>(sound, stop);
+            else
+                ScanLevels<std::int16_t>(sound, stop);
+        });
+        file = std::ssize(m_threads) < threads ? SoundFile::Open(path) : std::nullopt;
+    }
 }
 
 void PeakScan::Stop()
 {
-    m_thread = {};
+    m_threads.clear();
 }
 
 void PeakScan::Clear()
 {
     Stop();
-    m_ready = 0;
     m_peaks.clear();
+    m_claimed = 0;
+    m_found = 0;
 }
 
 Peak PeakScan::Between(double fromSeconds, double toSeconds) const
 {
-    const auto ready = static_cast<double>(m_ready);
-    const auto first = static_cast<size_t>(std::clamp(std::floor(fromSeconds / m_secondsPerPeak), 0.0, ready));
-    const auto end = static_cast<size_t>(std::clamp(std::ceil(toSeconds / m_secondsPerPeak), 0.0, ready));
+    const auto count = static_cast<double>(m_peaks.size());
+    const auto first = static_cast<size_t>(std::clamp(std::floor(fromSeconds / m_secondsPerPeak), 0.0, count));
+    const auto end = static_cast<size_t>(std::clamp(std::ceil(toSeconds / m_secondsPerPeak), 0.0, count));
     Peak highest;
-    for (size_t index = first; index < end; ++index)
-        highest = {std::max(highest.Left, m_peaks[index].Left), std::max(highest.Right, m_peaks[index].Right)};
+    for (size_t index = first; index < end; ++index) {
+        const Peak peak = m_peaks[index];
+        highest = {std::max(highest.Left, peak.Left), std::max(highest.Right, peak.Right)};
+    }
     return highest;
 }
 
@@ -110,29 +121,26 @@ void PeakScan::ScanLevels(SoundFile& file, const std::stop_token& stop)
     const SoundFormat& format = file.Format();
     const Frames framesPerRead = std::min(m_framesPerPeak, kSamplesPerRead / format.Channels);
     std::vector<Sample> buffer(static_cast<size_t>(framesPerRead * format.Channels));
-    const auto report = [this] { QMetaObject::invokeMethod(this, &PeakScan::Advanced, Qt::QueuedConnection); };
-    QElapsedTimer sinceReport;
-    sinceReport.start();
 
-    Frames position = 0;
-    for (Peak& peak : m_peaks) {
-        Extremes<Sample> extremes;
-        for (const Frames end = std::min(position + m_framesPerPeak, format.Length); position < end;) {
-            const Frames count = std::min(framesPerRead, end - position);
-            const auto samples = std::span(buffer).first(static_cast<size_t>(count * format.Channels));
-            if (stop.stop_requested() || !file.Read(samples))
-                return report();
-            extremes.Add(samples);
-            position += count;
+    for (size_t first = 0; (first = m_claimed.fetch_add(kPeaksPerBatch)) < m_peaks.size();) {
+        Frames position = static_cast<Frames>(first) * m_framesPerPeak;
+        if (!file.Seek(position))
+            return;
+        for (size_t index = first; index < std::min(first + kPeaksPerBatch, m_peaks.size()); ++index) {
+            Extremes<Sample> extremes;
+            for (const Frames end = std::min(position + m_framesPerPeak, format.Length); position < end;) {
+                const Frames count = std::min(framesPerRead, end - position);
+                const auto samples = std::span(buffer).first(static_cast<size_t>(count * format.Channels));
+                if (stop.stop_requested() || !file.Read(samples))
+                    return;
+                extremes.Add(samples);
+                position += count;
+            }
+            m_peaks[index] = extremes.Result(format.Channels);
+            ++m_found;
         }
-        peak = extremes.Result(format.Channels);
-        ++m_ready;
-        if (sinceReport.hasExpired(kMillisecondsBetweenReports)) {
-            sinceReport.start();
-            report();
-        }
+        QMetaObject::invokeMethod(this, &PeakScan::Advanced, Qt::QueuedConnection);
     }
-    report();
 }
 
 } // namespace kv

@@ -12,12 +12,12 @@ namespace kv {
 
 /// The highest levels in a stretch of sound, 1 being full scale. Of a file with an even number of
 /// channels the odd-numbered ones count as left; otherwise every channel counts on both sides.
-struct Peak {
+struct alignas(8) Peak {
     float Left = 0;
     float Right = 0;
 };
 
-/// Reads a sound once, on a thread of its own, into a fixed number of peaks for drawing. The
+/// Reads a sound once, in the background, into a fixed number of peaks for drawing. The
 /// memory it needs does not depend on the sound's length. GUI thread only.
 class PeakScan : public QObject {
     Q_OBJECT
@@ -31,7 +31,7 @@ public:
     /// Ends the scan and waits until it has let go of the file. The peaks found so far stay.
     void Stop();
     void Clear();
-    bool IsComplete() const { return m_ready == m_peaks.size(); }
+    bool IsComplete() const { return m_found == m_peaks.size(); }
 
     /// The highest levels between two times, as far as the scan has come.
     Peak Between(double fromSeconds, double toSeconds) const;
@@ -44,12 +44,15 @@ private:
     template <typename Sample>
     void ScanLevels(SoundFile& file, const std::stop_token& stop);
 
+    // Written only while no thread runs.
     double m_secondsPerPeak = 1;
     Frames m_framesPerPeak = 1;
-    /// The scan thread fills these in order; the first m_ready are final and free to read.
-    std::vector<Peak> m_peaks;
-    std::atomic<size_t> m_ready = 0;
-    std::jthread m_thread;
+
+    // Shared with the scan threads, each of which claims the next batch of peaks until none is left.
+    std::vector<std::atomic<Peak>> m_peaks;
+    std::atomic<size_t> m_claimed = 0;
+    std::atomic<size_t> m_found = 0;
+    std::vector<std::jthread> m_threads;
 };
 
 } // namespace kv

@@ -24,6 +24,8 @@ struct SoundFormat {
     double ToSeconds(Frames frames) const;
     /// The nearest frame within the sound.
     Frames ToFrames(double seconds) const;
+
+    bool operator==(const SoundFormat&) const = default;
 };
 
 /// A sound file open for reading. One thread at a time may use it.

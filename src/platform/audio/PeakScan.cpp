@@ -11,6 +11,7 @@ namespace kv {
 namespace {
 
 constexpr Frames kSamplesPerRead = 32768;
+constexpr int kPollMilliseconds = 10;
 constexpr size_t kPeaksPerBatch = 128;
 /// Decoding takes longer than reading, so a long sound is shared among a few threads.
 constexpr Frames kSamplesPerThread = 4'000'000;
@@ -65,6 +66,15 @@ private:
 
 } // namespace
 
+PeakScan::PeakScan()
+{
+    connect(&m_poll, &QTimer::timeout, this, [this] {
+        if (m_running == 0)
+            m_poll.stop();
+        emit Advanced();
+    });
+}
+
 void PeakScan::Start(const QString& path)
 {
     Clear();
@@ -79,14 +89,17 @@ void PeakScan::Start(const QString& path)
 
     const Frames threads = std::min(format.Length * format.Channels / kSamplesPerThread + 1, kMostThreads);
     while (file && file->Format() == format) {
+        ++m_running;
         m_threads.emplace_back([this, sound = std::move(*file)](const std::stop_token& stop) mutable {
             if (sound.Format().IsFloat)
                 ScanLevels<float>(sound, stop);
             else
                 ScanLevels<std::int16_t>(sound, stop);
+            --m_running;
         });
         file = std::ssize(m_threads) < threads ? SoundFile::Open(path) : std::nullopt;
     }
+    m_poll.start(kPollMilliseconds);
 }
 
 void PeakScan::Stop()
@@ -139,7 +152,6 @@ void PeakScan::ScanLevels(SoundFile& file, const std::stop_token& stop)
             m_peaks[index] = extremes.Result(format.Channels);
             ++m_found;
         }
-        QMetaObject::invokeMethod(this, &PeakScan::Advanced, Qt::QueuedConnection);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/audio/SoundFile.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <atomic>
 #include <thread>
@@ -24,7 +25,7 @@ class PeakScan : public QObject {
 public:
     static constexpr Frames kMostPeaks = 4096;
 
-    ~PeakScan() override { Stop(); }
+    PeakScan();
 
     /// Forgets the last sound and scans `path`; a file that is no sound leaves no peaks.
     void Start(const QString& path);
@@ -44,6 +45,8 @@ private:
     template <typename Sample>
     void ScanLevels(SoundFile& file, const std::stop_token& stop);
 
+    QTimer m_poll;
+
     // Written only while no thread runs.
     double m_secondsPerPeak = 1;
     Frames m_framesPerPeak = 1;
@@ -52,6 +55,8 @@ private:
     std::vector<std::atomic<Peak>> m_peaks;
     std::atomic<size_t> m_claimed = 0;
     std::atomic<size_t> m_found = 0;
+    std::atomic<int> m_running = 0;
+    /// Last, so that they are joined before anything that they use goes.
     std::vector<std::jthread> m_threads;
 };
 

@@ -131,7 +131,6 @@ QString Conversions::SavePasteFile(CellPos cell, const QString& start, const QSt
         return {};
     }
     const QString pasteFile = PathWithoutExt(sound) + "P.wav";
-    PasteCell = cell;
     if (m_state.Process.ProcessNo != process::PasteSegment)
         return pasteFile;
 

@@ -38,9 +38,6 @@ public:
     /// of the row that the process is to read. A process that needs the whole file switches the Selection off instead.
     QString PrepareSelection(int process, const QString& start, const QString& end);
 
-    /// The cell of the last paste file.
-    CellPos PasteCell;
-
 private:
     QString HelperArguments(CellPos cell) const;
     QString HelperCall(const QString& extension, CellPos cell) const;

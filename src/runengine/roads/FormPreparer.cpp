@@ -151,8 +151,8 @@ void FormPreparer::SetLoopPoints(FormSetup& setup, CellPos cell)
         SetLoop(setup, m_use.Scope.Span(cell));
     } else if (kind == SelectionKind::MarkerPair) {
         m_use.User.Warn("Loop Point(s) not valid for .frq files,\nthough Markers might be.", kMainPlace);
-        setup.LoopStart = m_use.Markers.Marker(1);
-        setup.LoopEnd = m_use.Markers.Marker(2);
+        setup.LoopStart = m_use.Player.GetMarkerTime(MarkerSide::Left);
+        setup.LoopEnd = m_use.Player.GetMarkerTime(MarkerSide::Right);
     }
 }
 

@@ -12,9 +12,10 @@ TEST(PeakScan, MissesNoSingleSampleAndKeepsTheSidesApart)
     const ScratchFolder scratch;
     PeakScan scan;
     for (const Encoding encoding : {Encoding::Bits16, Encoding::Bits24, Encoding::Float}) {
-        const QString path = WriteSound(scratch.Path("clicks.wav"), {80'001, 8000, 2, encoding}, [](Frames frame, int channel) {
-            return frame == 12'345 && channel == 0 ? -0.75 : frame == 80'000 && channel == 1 ? 0.5 : 0;
-        });
+        const QString path =
+            WriteSound(scratch.Path("clicks.wav"), {80'001, 8000, 2, encoding}, [](Frames frame, int channel) {
+                return frame == 12'345 && channel == 0 ? -0.75 : frame == 80'000 && channel == 1 ? 0.5 : 0;
+            });
         scan.Start(path);
         scan.Start(path); // Interrupts the first scan.
         ASSERT_TRUE(QTest::qWaitFor([&] { return scan.IsComplete(); }, 60'000));

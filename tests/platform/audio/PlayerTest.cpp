@@ -69,8 +69,10 @@ TEST_F(PlayerTest, PlaysEveryFormatAtItsPitchAndLevel)
         double Level;
     };
     const Case cases[] = {
-        {{800, 8000, 1, Encoding::Bits16}, 48'000, 0.5},   {{4410, 44'100, 2, Encoding::Bits24}, 48'000, 0.5},
-        {{9600, 96'000, 4, Encoding::Bits32}, 96'000, 0.25}, {{19'200, 192'000, 16, Encoding::Float}, 44'100, 0.0625},
+        {{800, 8000, 1, Encoding::Bits16}, 48'000, 0.5},
+        {{4410, 44'100, 2, Encoding::Bits24}, 48'000, 0.5},
+        {{9600, 96'000, 4, Encoding::Bits32}, 96'000, 0.25},
+        {{19'200, 192'000, 16, Encoding::Float}, 44'100, 0.0625},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.Shape.SampleRate);
@@ -84,7 +86,8 @@ TEST_F(PlayerTest, PlaysEveryFormatAtItsPitchAndLevel)
         const std::vector<float> heard = Speakers.Render(size_t(test.DeviceRate / 20));
         double worst = 0;
         for (size_t frame = 500; frame < heard.size() / 2; ++frame)
-            worst = std::max(worst, std::abs(heard[2 * frame + 1] - test.Level * tone(double(frame) / test.DeviceRate)));
+            worst =
+                std::max(worst, std::abs(heard[2 * frame + 1] - test.Level * tone(double(frame) / test.DeviceRate)));
         EXPECT_LT(worst, 1e-4);
     }
 }

@@ -26,7 +26,8 @@ protected:
     void Work(int process, const std::function<void()>& work, int channels = 1)
     {
         App->Engine.State.Options.Autoplay = false;
-        const QString source = WriteSound(Scratch.Path("source.wav"), {8000, 44'100, channels}, [](Frames, int) { return 0.5; });
+        const QString source =
+            WriteSound(Scratch.Path("source.wav"), {8000, 44'100, channels}, [](Frames, int) { return 0.5; });
         App->Engine.Loader.LoadFile(LoadKind::RowSource, source);
         WhenShown(App->GenFm3, [&] {
             App->GenFm3.activateWindow();
@@ -113,7 +114,10 @@ TEST_F(PreviewTest, RenderRunsAgainAfterAnyChange)
     const std::pair<std::function<void()>, bool> cases[] = {
         {[] {}, false},
         {[&] { Page().SetDatafileMode(1, false); }, true},
-        {[&] { WriteLines(CurveOnPage(), {"0 1", "0.1 2"}); }, true},
+        {[&] {
+             WriteLines(CurveOnPage(), {"0 1", "0.1 2"});
+         },
+         true},
         {[&] { Page().Setup.OfferBalance = true, Page().Switches.BalanceOutput = true; }, true},
         {[&] { EraseFile(Temp() + "~X_1.wav"); }, true},
     };
@@ -133,13 +137,16 @@ TEST_F(PreviewTest, RenderRunsAgainAfterAnyChange)
 
 TEST_F(PreviewTest, ASpectralProcessIsHeardWithEveryChannelOfThisInputOnly)
 {
-    Work(kBlur, [&] {
-        WriteBytes(Temp() + "~X_-1_c3.ana", "of another input");
-        Click("PreviewBtn");
-        EXPECT_THAT(FileNamesIn(Temp(), {"~X*.ana"}), ElementsAre("~X_1_c1.ana", "~X_1_c2.ana"));
-        EXPECT_EQ(App->Engine.PagePlayer.Transport.Path(), Temp() + "~X_1.wav");
-        Render();
-    }, 2);
+    Work(
+        kBlur,
+        [&] {
+            WriteBytes(Temp() + "~X_-1_c3.ana", "of another input");
+            Click("PreviewBtn");
+            EXPECT_THAT(FileNamesIn(Temp(), {"~X*.ana"}), ElementsAre("~X_1_c1.ana", "~X_1_c2.ana"));
+            EXPECT_EQ(App->Engine.PagePlayer.Transport.Path(), Temp() + "~X_1.wav");
+            Render();
+        },
+        2);
     EXPECT_THAT(TakeCommands().filter("blur"), IsEmpty());
     EXPECT_EQ(ReadBytes(Temp() + "~A_1_c2.ana"), ReadBytes(Temp() + "~X_1_c2.ana"));
     EXPECT_THAT(User.Shown, IsEmpty());

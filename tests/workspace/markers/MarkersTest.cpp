@@ -108,7 +108,8 @@ TEST_F(Markers, AreSavedAsAListAndAsTimesFiles)
     Commands.SaveMarkersToTimesFile(TimesKind::Pairs, "Cuts");
     Commands.SaveMarkersToTimesFile(TimesKind::Times, "Declined");
     EXPECT_THAT(LinesOf(Scratch.Path("times.txt")), ElementsAre("0", "1", "2"));
-    EXPECT_THAT(LinesOf(Scratch.Path("Gaps/sildata.brk")), ElementsAre(";Start-time\tDuration", "0\t0.1", "1\t0.1", "2\t0.1"));
+    EXPECT_THAT(LinesOf(Scratch.Path("Gaps/sildata.brk")),
+                ElementsAre(";Start-time\tDuration", "0\t0.1", "1\t0.1", "2\t0.1"));
     EXPECT_THAT(LinesOf(Scratch.Path("Cuts/timesfile.txt")), ElementsAre(";From\t\tTo", "0\t1", "1\t2"));
     EXPECT_EQ(Status, "Current Markers Saved to file: " + Scratch.Path("Cuts/timesfile.txt"));
 }

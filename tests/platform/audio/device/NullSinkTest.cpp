@@ -30,9 +30,10 @@ protected:
         for (const char* folder : {"HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
             qputenv(folder, Scratch.Path().toUtf8());
 
-        m_server.start("pulseaudio", {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm",
-                                      "-L", QString("module-null-sink sink_name=sink rate=%1").arg(kSinkRate), "-L",
-                                      "module-native-protocol-unix auth-anonymous=1 socket=" + socket});
+        m_server.start("pulseaudio",
+                       {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm", "-L",
+                        QString("module-null-sink sink_name=sink rate=%1").arg(kSinkRate), "-L",
+                        "module-native-protocol-unix auth-anonymous=1 socket=" + socket});
         ASSERT_TRUE(m_server.waitForStarted(kPatience)) << "pulseaudio is not installed";
         ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(socket); }, kPatience));
 
@@ -83,11 +84,12 @@ TEST_F(NullSink, ReceivesALoopAtItsPitchAndLength)
     constexpr int kRate = 44'100;
     constexpr Frames kStart = 4410;
     constexpr Frames kEnd = kStart + kRate / 4;
-    const QString path = WriteSound(Scratch.Path("tone.wav"), {kRate, kRate, 2, Encoding::Bits24}, [](Frames frame, int) {
-        const double hertz = frame >= kStart && frame < kEnd ? 440 : 1000;
-        const double cycles = hertz * double(frame - kStart) / kRate;
-        return (cycles >= 0 && cycles < 1 ? 0.9 : 0.3) * std::sin(2 * std::numbers::pi * cycles);
-    });
+    const QString path =
+        WriteSound(Scratch.Path("tone.wav"), {kRate, kRate, 2, Encoding::Bits24}, [](Frames frame, int) {
+            const double hertz = frame >= kStart && frame < kEnd ? 440 : 1000;
+            const double cycles = hertz * double(frame - kStart) / kRate;
+            return (cycles >= 0 && cycles < 1 ? 0.9 : 0.3) * std::sin(2 * std::numbers::pi * cycles);
+        });
 
     testing::internal::CaptureStderr();
     PortAudioOutput output;

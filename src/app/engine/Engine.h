@@ -6,6 +6,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/files/Installation.h"
 #include "processform/pagemarkers/PageMarkers.h"
+#include "processform/presets/Presets.h"
 #include "processform/preview/Previews.h"
 #include "processform/session/ProcessForm.h"
 #include "runengine/conversions/Conversions.h"
@@ -59,6 +60,7 @@ public:
     TScriptFm Writer{State, User};
     kv::Snapshots Snapshots;
     ProcessForm Form{State.Folders, State.Speech, User, Snapshots};
+    kv::Presets Presets{Form, State.Settings};
     kv::PagePlayer PagePlayer{Form, State.Settings, Speakers};
     kv::PageMarkers PageMarkers{Form.Page, PagePlayer.Transport};
     kv::Previews Previews{Form, PagePlayer, State, Writer, Runner};

@@ -1,6 +1,7 @@
 #include "app/windows/Application.h"
 
 #include "processform/previewview/PreviewControls.h"
+#include "processform/tools/PageTools.h"
 #include "workspace/processes/ProcessNumbers.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ Application::Application(const Installation& installation, Dialogs* dialogs, Aud
     Launchfm.Menus().Section(MenuSection::ToolsOther).Item("CloseGen3", "Close Parameter Page", {}, [this] {
         GenFm3.close();
     });
+    AddPageTools(Engine.Form.Page, GenFm3.Frame(), GenFm3.Params(), Engine.Presets, PageHelp());
     AddPagePlayer();
     Engine.PageMarkers.Memo = &DataPanel;
     connect(&DataPanel, &DataPanel::GraphOpening, &Engine.PagePlayer.Transport, &Transport::Stop);

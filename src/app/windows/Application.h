@@ -5,6 +5,7 @@
 #include "editors/breakpoint/window/TBrkFm.h"
 #include "editors/column/window/TColFm.h"
 #include "editors/pvoc/window/TPvocFm.h"
+#include "legacy/texture/TTextFm.h"
 #include "platform/console/UserDesktop.h"
 #include "platform/ui/DesktopDialogs.h"
 #include "processform/datapanel/DataPanel.h"
@@ -56,11 +57,13 @@ public:
     TSpeechFm SpeechFm{Engine.State.Speech};
     TUsageFm UsageFm{Engine.User};
     TProcsFm ProcsFm{Launchfm, Engine.State.Folders, Engine.User, Engine.Menus, Engine.Hints};
+    TTextFm TextFm{Engine.State, Engine.User, PageHelp()};
 
     /// It belongs to the parameter page.
     kv::DataPanel& DataPanel = *new kv::DataPanel(Engine.Form.Page, GenFm3.Frame(), Engine.GraphEditor);
 
 private:
+    PageHelpSources PageHelp() { return {Engine.Help, UsageFm, Engine.Runner, Engine.State.Speech}; }
     void AddPagePlayer();
     void ConnectNotices();
     void FocusWindowChanged();

@@ -19,16 +19,29 @@
 
 namespace kv {
 
-TGenFm3::TGenFm3(ProcessForm& form, const Options& options)
-    : m_form(form), m_options(options), m_frame(new PageFrame(form.Page))
+TGenFm3::TGenFm3(ProcessForm& form, const Options& options, WithoutControls) : m_form(form), m_options(options) {}
+
+TGenFm3::TGenFm3(ProcessForm& form, const Options& options) : TGenFm3(form, options, WithoutControls{})
 {
     setObjectName("GenFm3");
+    AddControls();
+
+    // Styling several hundred controls would delay the first page, so it is done while the user looks for a sound.
+    QTimer::singleShot(std::chrono::seconds(1), this, [this] {
+        ensurePolished();
+        grab();
+    });
+}
+
+void TGenFm3::AddControls()
+{
+    m_frame = new PageFrame(m_form.Page);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(m_frame);
 
     // In the order of the Tab key.
-    Page& page = form.Page;
+    Page& page = m_form.Page;
     new ModeBox(page, *m_frame);
     new OptionBox(page, *m_frame);
     m_params = new ParamBox(page, *m_frame);
@@ -40,14 +53,8 @@ TGenFm3::TGenFm3(ProcessForm& form, const Options& options)
     new ShortcutTable(this, {m_frame->MenuBar()});
 
     page.Status.Caption.Watch(this, [this](const QString& caption) { setWindowTitle(caption); });
-    connect(&form, &ProcessForm::Closing, this, &QDialog::accept);
-    form.Operate = [this] { ShowPage(); };
-
-    // Styling several hundred controls would delay the first page, so it is done while the user looks for a sound.
-    QTimer::singleShot(std::chrono::seconds(1), this, [this] {
-        ensurePolished();
-        grab();
-    });
+    connect(&m_form, &ProcessForm::Closing, this, &QDialog::accept);
+    m_form.Operate = [this] { ShowPage(); };
 }
 
 TGenFm3::~TGenFm3()

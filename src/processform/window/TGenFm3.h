@@ -23,6 +23,11 @@ public:
     void reject() override;
 
 protected:
+    /// For a window that calls AddControls only when it is needed.
+    struct WithoutControls {};
+    TGenFm3(ProcessForm& form, const Options& options, WithoutControls);
+    void AddControls();
+
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -31,7 +36,7 @@ private:
 
     ProcessForm& m_form;
     const Options& m_options;
-    PageFrame* m_frame;
+    PageFrame* m_frame = nullptr;
     ParamBox* m_params = nullptr;
 };
 

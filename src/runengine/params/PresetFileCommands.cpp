@@ -1,30 +1,17 @@
 #include "runengine/params/PresetFileCommands.h"
 
 #include "platform/files/Paths.h"
-#include "platform/files/TextFile.h"
-#include "platform/text/Text.h"
+#include "processform/presetfile/PresetFile.h"
 #include "workspace/processes/ShortNames.h"
 
 #include <QDate>
 #include <QLocale>
-#include <QtEndian>
-
-#include <algorithm>
 
 namespace kv {
 
 namespace {
 
-constexpr qsizetype kRecordSize = 680;
-constexpr qsizetype kNameOffset = 8;
-constexpr qsizetype kDescriptionOffset = 59;
-constexpr int kLongestText = 50;
 constexpr int kTabWidth = 8;
-
-QString CountedText(const QByteArray& record, qsizetype offset)
-{
-    return DecodeText(record.mid(offset + 1, std::min(int(quint8(record[offset])), kLongestText)));
-}
 
 } // namespace
 
@@ -41,24 +28,23 @@ void PresetFileCommands::ListPresets()
 
 void PresetFileCommands::ListPresetFile(const QString& path)
 {
-    const std::optional<QByteArray> bytes = ReadBytes(path);
-    if (!bytes)
+    if (!FileExists(path))
         return Tell("Presetfile: " + path + "does not exist.");
-    const qsizetype count = bytes->size() / kRecordSize;
-    if (count == 0)
+    PresetFile file;
+    if (const Outcome read = file.Read(path); !read)
+        return Tell(read.Error);
+    const QList<PresetRecord> records = file.Records();
+    if (records.isEmpty())
         return Tell("Presetfile contains no presets");
 
     QStringList lines{"PRESETFILE: " + FileNameOnly(path) + ' ' +
                           QLocale().toString(QDate::currentDate(), QLocale::ShortFormat),
-                      "No. of records: " + QString::number(count)};
-    for (qsizetype i = 0; i < count; ++i) {
-        const QByteArray record = bytes->mid(i * kRecordSize, kRecordSize);
-        const qint32 process = qFromLittleEndian<qint32>(record.constData());
-        if (process < 1)
-            continue; // the rest of a long preset
-        const QString name = ProcessShortName(m_state.Folders.BatDir, process).toUpper();
-        lines << name + (name.size() < kTabWidth ? "\t\t" : "\t") + CountedText(record, kNameOffset)
-              << "  " + CountedText(record, kDescriptionOffset);
+                      "No. of records: " + QString::number(records.size())};
+    for (const PresetRecord& record : records) {
+        if (!record.StartsPreset())
+            continue;
+        const QString name = ProcessShortName(m_state.Folders.BatDir, record.ProcessNo).toUpper();
+        lines << name + (name.size() < kTabWidth ? "\t\t" : "\t") + record.Name << "  " + record.Description;
     }
     m_report.ShowLines(lines);
 }

@@ -1,5 +1,7 @@
 #include "tests/support/page/PageTest.h"
 
+#include "platform/files/TextFile.h"
+
 namespace kv::test {
 
 QList<ParamText> SameParams(int count, const QString& values)
@@ -46,7 +48,9 @@ void PageTest::Describe(ProcessText process)
         text += param.Name + ",short\nAbout " + param.Name + "\n" + param.Values + "\n";
     for (const QString& option : process.Options)
         text += option + ",short\nAbout " + option + "\n";
-    Scratch.Write("BAT/" + DescriptionFileName(form), text.toUtf8());
+    // In front, where it hides an earlier description of the same process.
+    const QString file = "BAT/" + DescriptionFileName(form);
+    Scratch.Write(file, (text + "\n").toUtf8() + ReadBytes(Scratch.Path(file)).value_or(QByteArray()));
     Setup.ProcessNo = process.Number;
 }
 

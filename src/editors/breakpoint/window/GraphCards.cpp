@@ -64,7 +64,7 @@ GraphCard::GraphCard(const QString& title) : m_cells(new QGridLayout)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(10, 6, 10, 8);
     column->setSpacing(4);
-    column->addWidget(StyledLabel(title, Look::Heading));
+    column->addWidget(StyledLabel(title, Look::Heading), 0, Qt::AlignTop);
     column->addLayout(m_cells, 1);
     m_cells->setSpacing(5);
     m_cells->setRowStretch(0, 1);

@@ -84,7 +84,7 @@ GraphView::GraphView(Graph& graph) : m_graph(graph)
     setAccessibleName("Breakpoint graph");
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    connect(&graph, &Graph::Changed, this, qOverload<>(&QWidget::update));
+    connect(&graph, &Graph::Changed, this, [this] { update(m_grip && m_grip->Moved ? DragArea() : rect()); });
     connect(&graph, &Graph::ScaleChanged, this, [this] {
         m_grip.reset();
         Hover({});
@@ -137,6 +137,15 @@ std::optional<int> GraphView::FindPointAt(QPointF pixel) const
         }
     }
     return nearest;
+}
+
+QRect GraphView::DragArea() const
+{
+    const auto xOf = [this](int point) {
+        return int(PixelOf(m_graph.PlaceOf(std::clamp(point, 0, m_graph.Count() - 1))).x());
+    };
+    const int tagRoom = 12 * fontMetrics().height();
+    return {QPoint(xOf(m_graph.Current() - 1) - tagRoom, 0), QPoint(xOf(m_graph.Current() + 1) + tagRoom, height())};
 }
 
 void GraphView::Hover(std::optional<int> point)
@@ -194,9 +203,10 @@ void GraphView::leaveEvent(QEvent*)
     Hover({});
 }
 
-void GraphView::paintEvent(QPaintEvent*)
+void GraphView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    painter.setClipRect(event->rect());
     const QRectF plot = Plot();
     painter.fillRect(plot, kScreen);
     DrawXAxis(painter);
@@ -290,8 +300,11 @@ void GraphView::DrawCurve(QPainter& painter, const QPolygonF& curve) const
         DrawGlow(painter, curve);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(kCurve, dense ? 0 : 1.8));
-    for (int i = 1; i < curve.size(); ++i)
-        painter.drawLine(curve[i - 1], curve[i]);
+    const QRectF exposed = painter.clipBoundingRect().adjusted(-2, 0, 2, 0);
+    for (int i = 1; i < curve.size(); ++i) {
+        if (curve[i].x() >= exposed.left() && curve[i - 1].x() <= exposed.right())
+            painter.drawLine(curve[i - 1], curve[i]);
+    }
 }
 
 void GraphView::DrawPoints(QPainter& painter, const QPolygonF& curve) const
@@ -301,7 +314,7 @@ void GraphView::DrawPoints(QPainter& painter, const QPolygonF& curve) const
     };
     const double half = std::clamp(Plot().width() / double(curve.size()) / 2, 1.25, 3.5);
     for (const QPointF& point : curve)
-        painter.fillRect(square(point, half), kPoint);
+        painter.fillRect(square(point, half).toRect(), kPoint);
 
     painter.setPen(Qt::NoPen);
     if (m_hovered && *m_hovered < curve.size()) {

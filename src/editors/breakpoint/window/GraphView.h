@@ -51,6 +51,8 @@ private:
     QPointF PlaceAt(QPointF pixel) const;
     /// The nearest point within reach.
     std::optional<int> FindPointAt(QPointF pixel) const;
+    /// All that a drag of the current point can change.
+    QRect DragArea() const;
     void Hover(std::optional<int> point);
 
     void DrawXAxis(QPainter& painter) const;

@@ -22,16 +22,20 @@ public:
 
     void Follow()
     {
-        if (m_rows == m_graph.Count()) {
-            emit dataChanged(index(0, 0), index(m_rows - 1, columnCount({}) - 1));
+        if (m_points.size() != m_graph.Count()) {
+            beginResetModel();
+            m_points = m_graph.Points();
+            endResetModel();
             return;
         }
-        beginResetModel();
-        m_rows = m_graph.Count();
-        endResetModel();
+        const GraphPoints before = std::exchange(m_points, m_graph.Points());
+        for (int row = 0; row < before.size(); ++row) {
+            if (before[row] != m_points.at(row))
+                emit dataChanged(index(row, 1), index(row, 2));
+        }
     }
 
-    int rowCount(const QModelIndex&) const override { return m_rows; }
+    int rowCount(const QModelIndex&) const override { return int(m_points.size()); }
     int columnCount(const QModelIndex&) const override { return 3; }
 
     QVariant data(const QModelIndex& cell, int role) const override
@@ -40,7 +44,7 @@ public:
             return Qt::AlignCenter;
         if (role != Qt::DisplayRole)
             return {};
-        const GraphPoint point = m_graph.Points().value(cell.row());
+        const GraphPoint point = m_points.value(cell.row());
         return QStringList{QString::number(cell.row() + 1), point.XText, point.YText}.at(cell.column());
     }
 
@@ -51,7 +55,7 @@ public:
 
 private:
     const Graph& m_graph;
-    int m_rows = 0;
+    GraphPoints m_points;
 };
 
 std::optional<double> TypedValue(const QLineEdit* box)

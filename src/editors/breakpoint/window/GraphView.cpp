@@ -98,8 +98,8 @@ QSize GraphView::minimumSizeHint() const
 
 QMargins GraphView::PlotMargins() const
 {
-    return {kLabelGap, kLabelGap, fontMetrics().horizontalAdvance("-0.000000") + kLabelGap,
-            fontMetrics().height() + kLabelGap};
+    const int line = fontMetrics().height();
+    return {kLabelGap, kLabelGap, 4 * line + kLabelGap, line + kLabelGap};
 }
 
 QRectF GraphView::Plot() const

@@ -12,6 +12,7 @@ Engine::Engine(Dialogs& dialogs, const kv::Installation& installation, AudioOutp
     Connect();
     ConnectGrid();
     ConnectRuns();
+    ConnectPatches();
 }
 
 void Engine::Connect()
@@ -65,6 +66,19 @@ void Engine::ConnectRuns()
     connect(&Inputs, &SecondaryInputs::RunRequested, &Dispatch, &Dispatcher::RunProcess);
     connect(&Paste, &SegmentPaste::PasteProcessRequested, this, [this] { Dispatch.RunProcess(process::PasteSegment); });
     connect(&Undo, &Undoer::SegmentCutUndone, &Paste, &SegmentPaste::CancelCutPaste);
+}
+
+void Engine::ConnectPatches()
+{
+    connect(&Opener, &FileOpener::PatchDropped, this, [this](const QString& file) { PatchInCell.OpenPatch(file); });
+    connect(&Sources, &RowSources::SourceOpened, this, [this] { PatchRuns.SavedResultsHold = false; });
+    connect(&Shifter, &CellShifter::RowRunWanted, this, [this](CellPos from) { PatchRuns.RunRow(from); });
+    connect(&Inputs, &SecondaryInputs::PatchSourcesChosen, this, [this] { PatchInCell.FinishPatchCellSources(); });
+    connect(&Inputs, &SecondaryInputs::ReEditResumed, this, [this] { Editor.ResumeReEdit(); });
+    connect(&Navigator, &GridNavigator::LinkTargetChosen, this, [this] { Editor.LinkCell(); });
+    connect(&Navigator, &GridNavigator::CopyDestinationChosen, &CellCopier, &CellCopier::CopyTo);
+    connect(&Navigator, &GridNavigator::CopyCompleted, &CellCopier, &CellCopier::ToggleCellCopy);
+    connect(&Finder, &InputFinder::VirtualCopyRequested, &CellCopier, &CellCopier::MakeVirtualCopy);
 }
 
 bool Engine::StartUp(const QString& programFolder)

@@ -9,8 +9,12 @@
 #include "processform/presets/Presets.h"
 #include "processform/preview/Previews.h"
 #include "processform/session/ProcessForm.h"
+#include "runengine/cells/CellCopier.h"
+#include "runengine/cells/CellEditor.h"
 #include "runengine/conversions/Conversions.h"
 #include "runengine/params/PresetFileCommands.h"
+#include "runengine/patches/PatchInCell.h"
+#include "runengine/patches/PatchSaver.h"
 #include "runengine/runner/ScriptRunner.h"
 #include "runengine/scripts/TScriptFm.h"
 #include "workspace/clearing/CellShifter.h"
@@ -113,10 +117,20 @@ public:
         {State, User, Grid, Report, Convert, ParamFiles, Direct, Dispatch, Form.Page.Switches.AutoScaleData}};
     MenuHints Hints{State, Report};
 
+    // Running cells again, and what builds on that.
+    CellRunner CellRuns{{State, User, Grid, File, Eraser, Copier, Picker, Finder, Launcher, Further, Writer, Runner}};
+    PatchRunner PatchRuns{{State, User, Grid, Navigator, Display, Report, CellRuns}};
+    kv::PatchSaver PatchSaver{{State, User, Grid, Writer, CellRuns, PatchRuns}};
+    kv::PatchLoader PatchLoader{{State, User, Grid, Navigator, Clearer, Eraser, Report, Writer, CellRuns, PatchRuns}};
+    kv::PatchInCell PatchInCell{{State, User, Grid, InfoFm, Copier, Inputs, Launcher, Dispatch, PatchLoader}};
+    CellEditor Editor{{State, User, Grid, Navigator, Display, Eraser, ParamFiles, Inputs, Dispatch, PatchRuns}};
+    kv::CellCopier CellCopier{{State, User, Grid, Eraser, History, PatchRuns}};
+
 private:
     void Connect();
     void ConnectGrid();
     void ConnectRuns();
+    void ConnectPatches();
 
     bool m_startupIncomplete = true;
 };

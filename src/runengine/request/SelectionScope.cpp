@@ -15,7 +15,7 @@ SelectionScope::SelectionScope(WorkspaceState& state, GridModel& grid, CellPlaye
 bool SelectionScope::ProcessTakesSelection(int process) const
 {
     return CanRunOnSelection(process) && !m_state.Panels.UseSpareFile() &&
-           !(m_state.Patch.UseSelection() && m_player.LoopCoversWholeFile());
+           (m_state.Process.RunInPlace || !(m_state.Patch.UseSelection() && m_player.LoopCoversWholeFile()));
 }
 
 TimeSpan SelectionScope::Span(CellPos cell) const

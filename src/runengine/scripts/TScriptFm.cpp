@@ -203,9 +203,9 @@ bool TScriptFm::EnsureHelperScripts()
         });
 }
 
-bool TScriptFm::WriteRunScript(const QString& callLine, int process)
+bool TScriptFm::WriteRunScript(const QStringList& callLines, int process)
 {
-    return EnsureHelperScripts() && Save(kRunScript, HeaderFor(m_state, process) << callLine << kCopyFinishLine);
+    return EnsureHelperScripts() && Save(kRunScript, HeaderFor(m_state, process) << callLines << kCopyFinishLine);
 }
 
 bool TScriptFm::WriteAnyBat(const QString& line1, const QString& line2)

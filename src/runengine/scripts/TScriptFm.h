@@ -27,7 +27,7 @@ public:
     bool EnsureHelperScripts();
 
     /// kRunScript for a cell batch that exists already.
-    bool WriteRunScript(const QString& callLine, int process);
+    bool WriteRunScript(const QStringList& callLines, int process);
 
     /// kAnyScript and kCopyScript; an empty line is left out.
     bool WriteAnyBat(const QString& line1, const QString& line2 = {});

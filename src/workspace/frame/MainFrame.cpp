@@ -88,7 +88,9 @@ void MainFrame::LayOutAreas()
     auto* work = new QVBoxLayout;
     work->addLayout(area(Area::CellInfo, QBoxLayout::LeftToRight));
     work->addLayout(area(Area::Player), 1);
+    work->addLayout(area(Area::PatchFile, QBoxLayout::LeftToRight));
     work->addLayout(area(Area::PatchControls, QBoxLayout::LeftToRight));
+    work->addLayout(area(Area::CopyRange));
     work->addLayout(gridAndReport);
 
     setCentralWidget(new QWidget);

@@ -19,9 +19,11 @@ class ShortcutTable;
 ///
 ///     side panels | CellInfo
 ///     Inputs      | Player
-///     QuickMenus  | PatchControls
+///     QuickMenus  | PatchFile
+///                 | PatchControls
+///                 | CopyRange
 ///                 | Grid | Report
-enum class Area { Inputs, QuickMenus, CellInfo, Player, Report, PatchControls, Grid };
+enum class Area { Inputs, QuickMenus, CellInfo, Player, Report, PatchFile, PatchControls, CopyRange, Grid };
 
 /// The groups of the tool bar, from left to right.
 enum class ToolGroup { Open, Files, Player, Patch, Process, Editors, Tools, Help };
@@ -36,7 +38,7 @@ public:
     SidePanelStack& SidePanels() { return *m_sidePanels; }
     ShortcutTable& Shortcuts() { return *m_shortcuts; }
 
-    /// Appends a widget to an area, or puts it at `index`. PatchControls, CellInfo and Grid are rows, the others
+    /// Appends a widget to an area, or puts it at `index`. CellInfo, Grid and the patch areas are rows, the others
     /// columns.
     void Place(Area area, QWidget* widget, int stretch = 0, int index = -1);
     QAction* AddToolButton(ToolGroup group, const QString& name, const QIcon& icon, const QString& hint,

@@ -85,6 +85,8 @@ struct PatchState {
     /// Empty while no patch is loaded.
     Watched<QString> PatchName;
     Watched<QString> PatchDescription;
+    /// Holds the file of the patch last loaded or saved.
+    QString PatchFolder;
     /// The short name of the process that Undo would take back; nothing when there is none.
     Watched<std::optional<QString>> UndoName;
     Watched<bool> IncludeSource{true};

@@ -11,6 +11,7 @@
 #include "workspace/inputsview/InputsPanel.h"
 #include "workspace/menus/view/MenuHelp.h"
 #include "workspace/menus/view/ProcessMenus.h"
+#include "workspace/patchview/PatchControls.h"
 #include "workspace/playerpanel/PlayerPanel.h"
 #include "workspace/runcommands/RunCommands.h"
 
@@ -71,6 +72,7 @@ void TLaunchfm::AddGrid()
     Place(Area::CellInfo, new CellInfoStrip(m_engine.Display), 1);
     new ReportPanel(*this, m_engine.Report);
     new FileCommands(*this, m_engine);
+    new PatchControls(*this, m_engine, *m_gridView);
     new GridCommands(*this, m_engine, *m_gridView);
 }
 

@@ -1,0 +1,249 @@
+#include "runengine/patches/PatchLoader.h"
+
+#include "platform/files/Outcome.h"
+#include "platform/files/Paths.h"
+#include "platform/files/TextFile.h"
+#include "platform/observe/Watched.h"
+#include "runengine/patches/PatchPlaces.h"
+#include "runengine/patches/PatchUnpacker.h"
+#include "runengine/patchfiles/CellFile.h"
+#include "runengine/patchfiles/PatchCalls.h"
+#include "runengine/recipe/CellKinds.h"
+#include "runengine/recipe/CellOrder.h"
+#include "workspace/grid/CellNames.h"
+#include "workspace/grid/CellRec.h"
+#include "workspace/processes/ProcessNumbers.h"
+#include "workspace/processes/ProcessTables.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace kv {
+
+void PatchLoader::ChoosePatchToLoad()
+{
+    if (RefusedWhileCopying(m_use.State, m_use.User))
+        return;
+    if (const QString file = AskPatchToLoad(m_use.State, m_use.User); !file.isEmpty())
+        LoadPatch(file);
+}
+
+bool PatchLoader::LoadPatch(const QString& file)
+{
+    WorkspaceState& state = m_use.State;
+    if (RefusedWhileCopying(state, m_use.User))
+        return false;
+    SavedPatch patch{.Path = {QFileInfo(ResolveStoredPath(file)).absoluteFilePath()}};
+    const QString name = patch.Path.Name();
+    state.Speech.SpeakText("Loading Patch " + name);
+    if (!FolderExists(patch.Path.Folder())) {
+        state.Speech.SpeakText("Message: Folder of associated files does not exist.Cannot load patch.");
+        m_use.User.Error("LOAD PATCH: folder of associated files does not exist.\nCannot load Patch " + name,
+                         kMainPlace);
+        return false;
+    }
+    if (!ReadPatch(patch) || !MakeRoom(patch.PatchRowCount(), patch.PatchColCount()))
+        return false;
+
+    ClearForLoad();
+    state.Status.State = "LOAD/RUN PATCH: " + name;
+    state.Status.Caption = kCaptionBase + "LOAD/RUN PATCH " + name;
+    if (!m_use.User.Check(PatchUnpacker(patch, state.Folders, m_use.Grid).Unpack(), kMainPlace)) {
+        ClearForLoad();
+        state.Status.State = "PATCH " + name + " NOT LOADED";
+        return false;
+    }
+    state.Patch.PatchFolder = FolderOf(patch.Path.File);
+    state.Patch.PatchName = name;
+    ShowPatchDescription();
+    state.Patch.PatchLoaded = true;
+    state.Patch.WholePatch = true;
+    m_use.Runs.SavedResultsHold = true;
+
+    const bool runnable = TakeRunList(patch);
+    m_use.Navigator.SelectGridCell(patch.Cells.first().Place);
+    if (state.Patch.PatchPreview())
+        state.Status.State = kSelectProcessStatus;
+    else if (SourcesAreSettled() && runnable)
+        RunLoaded(patch.Path);
+    return true;
+}
+
+void PatchLoader::ImportSingleRow(int row)
+{
+    if (m_use.Grid.RowOccupied(row))
+        return m_use.User.Note("Row is occupied.\nPlease click on empty row and try again.");
+    if (RefusedWhileCopying(m_use.State, m_use.User))
+        return;
+    emit m_use.State.Player.ClosePlayer();
+    const QString file = m_use.User.OpenFile({.Title = "Load Patch Row",
+                                              .Folder = PatchesFolder(m_use.State.Folders),
+                                              .Filter = "Patch Files(.knp)|*.knp|Text Files(.txt)|*.txt"});
+    if (!file.isEmpty())
+        ImportRow({file}, row);
+}
+
+void PatchLoader::ShowPatchDescription()
+{
+    if (FileExists(CurrentPatchFile()))
+        m_use.State.Patch.PatchDescription = ReadPatchDescription(CurrentPatchFile());
+}
+
+void PatchLoader::ViewPatchFile()
+{
+    if (FileExists(CurrentPatchFile()))
+        m_use.Report.ShowLines(LinesOf(CurrentPatchFile()));
+    else
+        m_use.User.Note("No current patch file to view");
+}
+
+QString PatchLoader::CurrentPatchFile() const
+{
+    const PatchState& patch = m_use.State.Patch;
+    return ResolveStoredPath(patch.PatchFolder + patch.PatchName() + kPatchExtension);
+}
+
+bool PatchLoader::ReadPatch(SavedPatch& patch)
+{
+    const Outcome read = patch.Read(m_use.State.Folders.TempDir);
+    if (!read)
+        m_use.User.Error("Cannot load Patch " + patch.Path.Name() + '\n' + read.Error, kMainPlace);
+    return bool(read);
+}
+
+bool PatchLoader::MakeRoom(int rows, int columns)
+{
+    const GridModel& grid = m_use.Grid;
+    if (rows <= grid.RowCount() && columns <= grid.ColCount())
+        return true;
+    return m_use.User.Ask(BoxKind::Warning,
+                          "------------------- LOAD PATCH ------------------- \n"
+                          "Patch has more rows or columns than the Patchgrid.\n"
+                          "Resize the Patchgrid?  (YES)\nOr cancel patch load? (NO / CANCEL) ",
+                          Buttons::YesNoCancel, kMainPlace) == Answer::Yes &&
+           m_use.Navigator.ResizeGrid(std::max(rows, grid.RowCount()), std::max(columns, grid.ColCount()));
+}
+
+void PatchLoader::ClearForLoad()
+{
+    // The old sources go whatever the tick says, since their files do.
+    Watched<bool>& withSources = m_use.State.Patch.IncludeSource;
+    const bool ticked = withSources();
+    withSources = true;
+    m_use.Clearer.ClearPatch();
+    m_use.Eraser.EraseTempFiles();
+    if (!m_use.Clearer.PatchIsEmpty())
+        m_use.User.Warn("LOAD PATCH: previous patch files may not all be cleared.\n"
+                        "See Report Window for possible filename.\n\n"
+                        "N.B. If the problem file is a source, the patch may be run with that file.",
+                        kMainPlace);
+    withSources = ticked;
+}
+
+bool PatchLoader::TakeRunList(const SavedPatch& patch)
+{
+    RunOrder& runList = m_use.Grid.RunList;
+    runList.SetNames(ReadRunList(patch.Path.File));
+    if (!runList.Names().isEmpty())
+        return true;
+
+    // Several rows in an unknown order wait for the RUN button.
+    for (const StoredCell& cell : patch.Cells)
+        runList.AddToRunList(CellName(cell.Place));
+    if (patch.Rows().size() > 1 || patch.PatchColCount() == 0)
+        return false;
+    CompleteRunList(patch.Path.File, runList.Names());
+    return true;
+}
+
+QStringList PatchLoader::FindMissingSources()
+{
+    const GridModel& grid = m_use.Grid;
+    QStringList missing;
+    for (int row = 1; row <= grid.RowCount(); ++row) {
+        const TCellRec& source = grid.Cell({row, 0});
+        const bool madeByRun = WritesRowSource(source.ProcessNo().value_or(0)) && source.ProcessNo() != process::Record;
+        if (RowHasOwnSource(grid, row) && !madeByRun && !m_use.Cells.RestoreSource({row, 0}))
+            missing << FileNameOnly(source.OutFile) + (source.InFile.isEmpty() ? "" : "  (" + source.InFile + ')');
+    }
+    return missing;
+}
+
+bool PatchLoader::SourcesAreSettled()
+{
+    WorkspaceState& state = m_use.State;
+    const QString missing = FindMissingSources().join('\n');
+    state.Status.State = "Replace source file(s), then click RUN button to run patch.";
+    state.Speech.SpeakText("Replace source files, then RUN patch.");
+
+    if (!state.Patch.IncludeSource())
+        return !m_use.User.Confirm("--------- REPLACE SOURCE FILE(S)? ---------\n"
+                                   "YES: load new source file(s) as desired,\n"
+                                   "     then click RUN button to run patch.\n\n"
+                                   "NO:  run the patch with original patch sources.\n"
+                                   "Any missing sources are listed below:\n" +
+                                       missing,
+                                   Buttons::YesNo, kMainPlace);
+    if (!missing.isEmpty())
+        m_use.User.Warn("************ PLEASE SUPPLY SOURCES ************\n"
+                        "To run this patch, please provide the following\n"
+                        "source files, then click the RUN button:\n" +
+                            missing,
+                        kMainPlace);
+    return missing.isEmpty();
+}
+
+void PatchLoader::RunLoaded(const PatchPath& path)
+{
+    m_use.State.Status.State = "RUNNING PATCH: " + path.Name();
+    m_use.Runs.RunWholePatch();
+
+    if (!PatchScriptIsStale(path.Script()) || !QFileInfo(path.Folder()).isWritable())
+        return;
+    const GridModel& grid = m_use.Grid;
+    const QString& temp = m_use.State.Folders.TempDir;
+    RecordPatchCalls(grid, temp, InRunOrder(grid, temp, grid.RunList.Names()), m_use.Writer.PatchMemo);
+    m_use.Writer.WritePatchBat(path.Script(), path.Name());
+}
+
+void PatchLoader::ImportRow(const PatchPath& path, int row)
+{
+    WorkspaceState& state = m_use.State;
+    const QString name = path.Name();
+    const QString refusal = "Cannot load patch row " + name + " :\n";
+    state.Speech.SpeakText("Loading Single-Row Patch " + name);
+    state.Status.State = "LOADING SINGLE-ROW PATCH: " + name + " TO ROW " + RowLetter(row);
+    if (!FolderExists(path.Folder())) {
+        state.Speech.SpeakText("Message: Folder of associated files does not exist.Cannot load patch row.");
+        return m_use.User.Note(refusal + "Folder of associated files does not exist.");
+    }
+
+    SavedPatch patch{.Path = path};
+    if (!ReadPatch(patch))
+        return;
+    if (patch.Rows().size() > 1)
+        return m_use.User.Note(refusal + "Patch folder appears to contain more than one row.");
+    if (!MakeRoom(row, patch.PatchColCount()))
+        return;
+
+    // What an earlier chain left in this row would pass for the results of the new one.
+    for (CellPos cell{row, 0}; m_use.Grid.Contains(cell); cell = cell.Right())
+        m_use.Eraser.EraseWholeCell(cell);
+    if (!m_use.User.Check(PatchUnpacker(patch, state.Folders, m_use.Grid).UnpackToRow(row), kMainPlace))
+        return;
+    for (const CellPos cell : CellsOfRow(m_use.Grid, row))
+        m_use.Grid.RunList.AddToRunList(CellName(cell));
+    if (row == 1) {
+        state.Patch.PatchFolder = FolderOf(path.File);
+        state.Patch.PatchName = name;
+    }
+
+    if (!state.Patch.PatchPreview())
+        m_use.Cells.RestoreSource({row, 0});
+    m_use.Navigator.SelectGridCell({row, 0});
+    if (!state.Patch.PatchPreview())
+        m_use.Runs.RunRowChecked({row, 0});
+}
+
+} // namespace kv

@@ -86,9 +86,26 @@ void TGenFm3::AddCommands()
     });
 }
 
+namespace {
+
+/// A page of many parameters starts taller, so that more of its rows show at once.
+QSize StartingSize(int params, bool enlarge)
+{
+    constexpr int kWidth = 1284;
+    const int height = params > 15 ? 802 : params > 12 ? 750 : 710;
+    return QSize(kWidth, height) * (enlarge ? 1.28 : 1);
+}
+
+} // namespace
+
 void TGenFm3::ShowPage()
 {
-    PlaceAsPage(this, m_options.Autoscale() || m_options.Formscale());
+    const bool enlarge = m_options.Autoscale() || m_options.Formscale();
+    const QSize starting = StartingSize(m_form.Page.Description().ParamCount(), enlarge);
+    const int width = windowHandle() ? this->width() : starting.width();
+    winId();
+    ResizeWithinScreen(this, {width, starting.height()});
+    PlaceAsPage(this, enlarge);
     FocusParamSlider(m_form.Page);
     exec();
 }

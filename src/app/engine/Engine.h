@@ -19,6 +19,7 @@
 #include "runengine/scripts/TScriptFm.h"
 #include "workspace/clearing/CellShifter.h"
 #include "workspace/clearing/PageReset.h"
+#include "workspace/devices/AudioDevices.h"
 #include "workspace/dispatch/ParamFileRun.h"
 #include "workspace/files/FileOpener.h"
 #include "workspace/graphs/launcher/GraphLauncher.h"
@@ -32,6 +33,7 @@
 #include "workspace/player/CellPlayer.h"
 #include "workspace/player/SpectralPlayer.h"
 #include "workspace/settings/TempFolderClaim.h"
+#include "workspace/setup/SettingsExchange.h"
 #include "workspace/state/WorkspaceState.h"
 
 #include <QObject>
@@ -125,6 +127,10 @@ public:
     kv::PatchInCell PatchInCell{{State, User, Grid, InfoFm, Copier, Inputs, Launcher, Dispatch, PatchLoader}};
     CellEditor Editor{{State, User, Grid, Navigator, Display, Eraser, ParamFiles, Inputs, Dispatch, PatchRuns}};
     kv::CellCopier CellCopier{{State, User, Grid, Eraser, History, PatchRuns}};
+
+    // The settings page's part.
+    AudioDevices Devices{State, User, Writer, Runner, Report};
+    SettingsExchange Exchange{{State, User, Grid, Navigator, Clearer, TempClaim}};
 
 private:
     void Connect();

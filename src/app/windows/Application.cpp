@@ -3,6 +3,7 @@
 #include "processform/previewview/PreviewControls.h"
 #include "processform/tools/PageTools.h"
 #include "workspace/processes/ProcessNumbers.h"
+#include "workspace/settingsview/SettingsCommands.h"
 
 #include <QApplication>
 
@@ -30,6 +31,7 @@ Application::Application(const Installation& installation, Dialogs* dialogs, Aud
     });
     AddPageTools(Engine.Form.Page, GenFm3.Frame(), GenFm3.Params(), Engine.Presets, PageHelp());
     AddPagePlayer();
+    AddSettingsPage();
     Engine.PageMarkers.Memo = &DataPanel;
     connect(&DataPanel, &DataPanel::GraphOpening, &Engine.PagePlayer.Transport, &Transport::Stop);
 }
@@ -40,6 +42,8 @@ bool Application::Start(const QString& programFolder, const QString& file)
     Launchfm.show();
     if (!Engine.StartUp(programFolder))
         return false;
+    if (const QString& skin = Engine.State.Settings.SkinName; !skin.isEmpty())
+        ApplySkin(Engine.State.Settings, Engine.State.Folders.HomeDir, skin);
     Launchfm.CommandLineFile = file;
     Launchfm.FormActivate();
     return true;
@@ -50,6 +54,13 @@ void Application::AddPagePlayer()
     Page& page = Engine.Form.Page;
     auto* player = new PagePlayerPanel(page, GenFm3.Frame(), GenFm3.Params(), Engine.PagePlayer, Engine.PageMarkers);
     new PreviewControls(page, GenFm3.Frame(), Engine.Previews, *player);
+}
+
+void Application::AddSettingsPage()
+{
+    auto* commands =
+        new SettingsCommands(Launchfm, Engine.State, Engine.User, Engine.Exchange, Engine.Devices, Envirfm);
+    connect(commands, &SettingsCommands::SettingsTaken, &Launchfm, &TLaunchfm::FormActivate);
 }
 
 void Application::ConnectNotices()

@@ -15,6 +15,7 @@
 #include "workspace/notices/TMessageFm.h"
 #include "workspace/notices/TSpeechFm.h"
 #include "workspace/notices/TUsageFm.h"
+#include "workspace/settingsview/TEnvirfm.h"
 #include "workspace/window/TLaunchfm.h"
 
 #include <QObject>
@@ -48,6 +49,7 @@ public:
     // The windows, in the order of their creation.
     TLaunchfm Launchfm{Engine};
     TBrkFm BrkFm{Engine.GraphEditor, Engine.Speakers, Engine.State.Settings, Engine.State.Options, Engine.User};
+    TEnvirfm Envirfm{Engine.User};
     TPvocFm PvocFm{Engine.Help, Engine.User};
     TColFm ColFm{Engine.DataEditor, Engine.Help, Engine.User};
     TSplitfm Splitfm{Engine.State, Engine.Grid, Engine.Runner, Engine.Help, Engine.User};
@@ -65,6 +67,7 @@ public:
 private:
     PageHelpSources PageHelp() { return {Engine.Help, UsageFm, Engine.Runner, Engine.State.Speech}; }
     void AddPagePlayer();
+    void AddSettingsPage();
     void ConnectNotices();
     void FocusWindowChanged();
 

@@ -1,5 +1,8 @@
 #include "tests/support/application/ApplicationTest.h"
 
+#include "platform/files/FileOperations.h"
+#include "platform/files/Paths.h"
+
 #include <QApplication>
 #include <QClipboard>
 
@@ -20,6 +23,42 @@ TEST_F(Lifecycle, CancelKeepsTheProgramRunningAndNoClosesItWithTheSpeechWindow)
     EXPECT_FALSE(App->Launchfm.isVisible());
     EXPECT_FALSE(App->SpeechFm.isVisible());
     EXPECT_THAT(User.Shown, testing::Each(QString("Save History on Exit?")));
+}
+
+TEST_F(Lifecycle, WithoutSettingsTheFirstRunSetsUpOrARefusedStartClosesAtOnce)
+{
+    App.reset();
+    ASSERT_TRUE(EraseFile(Home + "Kelvarinote.cfg"));
+    const QString earlier = Scratch.Write("my sounds & 100% (é)/TEMP/~A_1.wav");
+    const QStringList before = FileNamesIn(Home);
+    const auto start = [this] {
+        App = std::make_unique<Application>(BuildInstallation(), &User, &Speakers);
+        return App->Start(Home, {});
+    };
+
+    EXPECT_FALSE(start());
+    EXPECT_THAT(User.Shown.last(), Holds("cannot work without CDP"));
+    User.Shown.clear();
+    App->Launchfm.close();
+    EXPECT_FALSE(App->Launchfm.isVisible());
+    EXPECT_THAT(User.Shown, testing::IsEmpty());
+    EXPECT_EQ(FileNamesIn(Home), before);
+    EXPECT_TRUE(FileExists(earlier));
+
+    const QString base = Scratch.Folder("cdp & co");
+    Scratch.Write("cdp & co/_cdprogs/modify");
+    User.Answers = {Answer::Yes, Answer::Yes, Answer::Yes, Answer::Yes, Answer::Yes};
+    User.Paths = {base};
+    ASSERT_TRUE(start()) << User.Shown.join('\n').toStdString();
+    EXPECT_THAT(User.Shown.last(), Holds("INITIAL SETUP COMPLETED"));
+    EXPECT_TRUE(App->Launchfm.isVisible());
+    EXPECT_EQ(App->Engine.State.Folders.CDPDir, base + "_cdprogs/");
+    EXPECT_TRUE(FolderExists(base + "Temp") && FolderExists(base + "TXT") && FolderExists(base + "docs"));
+
+    User.Answers = {Answer::No};
+    App->Launchfm.close();
+    EXPECT_FALSE(App->Launchfm.isVisible());
+    EXPECT_TRUE(FileExists(Home + "Kelvarinote.cfg"));
 }
 
 } // namespace

@@ -119,10 +119,13 @@ constexpr StoredValuesRow kStoredValues[] = {
 constexpr int kInsertSpliceMs = 25;
 constexpr double kLastReplaceableMargin = 0.0001;
 
-/// CDP refuses an insertion that leaves no room for its splice before it.
+/// CDP refuses an insertion that leaves no room for its splice on either side of it.
 int InsertSplice(const DirectValues& values)
 {
-    return ToReal(values.Start).value_or(0) * 1000 > kInsertSpliceMs ? kInsertSpliceMs : 0;
+    const double start = ToReal(values.Start).value_or(0);
+    const std::optional<double> length = ToReal(values.InputLength);
+    const bool roomAfter = !length || *length <= 0 || (*length - start) * 1000 > kInsertSpliceMs;
+    return start * 1000 > kInsertSpliceMs && roomAfter ? kInsertSpliceMs : 0;
 }
 
 /// CDP refuses an end that was rounded up past the length, and cannot replace right up to it.

@@ -43,7 +43,8 @@ TEST(DirectCommands, TimesStayWhereCdpAcceptsThem)
     } cases[] = {{process::Cut, "1", "3.556", "1 3.555102 -w0"},
                  {process::ReplaceSegment, "1", "3.555102", "1 3.555002 -w0"},
                  {process::Insert, "0", "", "0 -w0 -l1.0"},
-                 {process::Insert, "1.5", "", "1.5 -w25 -l1.0"}};
+                 {process::Insert, "1.5", "", "1.5 -w25 -l1.0"},
+                 {process::Insert, "3.54", "", "3.54 -w0 -l1.0"}};
     for (const auto& [process, start, end, params] : cases)
         EXPECT_EQ(DirectCommandOf(process, {.Start = start, .End = end, .InputLength = "3.555102"})->Params, params);
 }

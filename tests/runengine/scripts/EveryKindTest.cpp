@@ -58,6 +58,12 @@ const Case kCases[] = {
     {1992, "wrappage wrappage", "1 4 2 1 1 1 2 2 50 50 0 0 1 1 5 5 5 5 0 0.5 0", "~A_1.wav", Selection},
     {2776, "tesselate tesselate", "data.txt 4 1 4 0", "~A_1.wav", Selection},
     {197, "modify speed 2", "3", "~A_1.wav", Selection},
+    {1534, "envel replace 4", "20", "~A_1.wav", 0, "data.txt"},
+    {2112, "sfedit replace 1", "0.25 0.5 -w0", "~A_1.wav", 0, "~B_0.wav"},
+    {2016, "modify radical 6", "", "~A_1.wav", 0, "~B_0.wav"},
+    {2785, "matrix matrix 1", "256 3", "~A_1.wav ~A_1#.txt", Selection},
+    {2811, "fractal wave 2", "data.txt 3 -m2", "~A_1.wav", Selection, "", 2},
+    {2754, "shrink shrink 5", "0.7 50 0.8 0.5 10", "~A_1.wav ~B_1.wav ~C_1.wav", 0, "", 5},
     // mixes
     {2211, "tangent onefile 1", "4 8 100 0.8", "~A_1.wav"},
     {1693, "modify space 1", "0.5 -p0.7 0.25", "~A_1.wav"},

@@ -71,6 +71,14 @@ void Engine::ConnectRuns()
 void Engine::ConnectPatches()
 {
     connect(&Opener, &FileOpener::PatchDropped, this, [this](const QString& file) { PatchInCell.OpenPatch(file); });
+    connect(&Opener, &FileOpener::ListDropped, this, [this](SidePanel panel, const QString& file) {
+        if (panel == SidePanel::Files)
+            Pool.LoadPoolFile(file);
+        else if (panel == SidePanel::Patches && Patches.AskSavePatchList())
+            Patches.LoadPatchList(file);
+        else if (panel == SidePanel::Processes && Processes.AskSaveProcessList())
+            Processes.LoadProcessList(file);
+    });
     connect(&Sources, &RowSources::SourceOpened, this, [this] { PatchRuns.SavedResultsHold = false; });
     connect(&Shifter, &CellShifter::RowRunWanted, this, [this](CellPos from) { PatchRuns.RunRow(from); });
     connect(&Inputs, &SecondaryInputs::PatchSourcesChosen, this, [this] { PatchInCell.FinishPatchCellSources(); });
@@ -98,6 +106,9 @@ bool Engine::StartUp(const QString& programFolder)
     Navigator.ResizeGrid(State.Settings.NoRows, State.Settings.NoCols);
     Navigator.SelectGridCell({1, 0});
     Reset.ResetCurrentFileDisplay();
+    Pool.StartUp(State.Settings.PoolSetting);
+    Patches.StartUp();
+    Processes.StartUp();
     return true;
 }
 
@@ -113,6 +124,8 @@ bool Engine::ShutDown()
         return false;
     if (saveHistory == Answer::Yes)
         History.AutoSaveHistory();
+    if (!Pool.AskSavePool() || !Patches.AskSavePatchList() || !Processes.AskSaveProcessList())
+        return false;
 
     emit State.Player.ClosePlayer();
     Clearer.ClearPatch();

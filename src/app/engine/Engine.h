@@ -29,6 +29,11 @@
 #include "workspace/markers/MarkerCommands.h"
 #include "workspace/menus/rules/MenuCommands.h"
 #include "workspace/menus/rules/MenuHints.h"
+#include "workspace/panels/FilePool.h"
+#include "workspace/panels/FileSaver.h"
+#include "workspace/panels/PatchList.h"
+#include "workspace/panels/ProcessList.h"
+#include "workspace/panels/SpareSlot.h"
 #include "workspace/paste/SegmentPaste.h"
 #include "workspace/player/CellPlayer.h"
 #include "workspace/player/SpectralPlayer.h"
@@ -131,6 +136,13 @@ public:
     // The settings page's part.
     AudioDevices Devices{State, User, Writer, Runner, Report};
     SettingsExchange Exchange{{State, User, Grid, Navigator, Clearer, TempClaim}};
+
+    // The side panels and their lists.
+    FilePool Pool{{State, User, Grid, Navigator, Loader, Opener}};
+    PatchList Patches{{State, User, PatchLoader, PatchInCell}};
+    ProcessList Processes{{State, User, Grid, ParamFiles, ParamRun, Dispatch}};
+    SpareSlot Spare{{State, User, Grid, Loader, Display}};
+    FileSaver Saver{{State, User, Grid, Copier, History, Convert, Loader, Display}};
 
 private:
     void Connect();

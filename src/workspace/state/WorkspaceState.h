@@ -74,6 +74,8 @@ struct PanelState {
     Watched<QString> SaveFolder;
     Watched<QString> SaveName;
     Watched<QString> SaveExtension{".wav"};
+    /// The file last saved from the grid or the spare slot.
+    Watched<QString> SavedFile;
 };
 
 /// The switches around the grid, and the two-click commands that wait for their second cell.

@@ -11,6 +11,7 @@
 #include "workspace/inputsview/InputsPanel.h"
 #include "workspace/menus/view/MenuHelp.h"
 #include "workspace/menus/view/ProcessMenus.h"
+#include "workspace/panelsview/SidePanelsView.h"
 #include "workspace/patchview/PatchControls.h"
 #include "workspace/playerpanel/PlayerPanel.h"
 #include "workspace/runcommands/RunCommands.h"
@@ -74,6 +75,7 @@ void TLaunchfm::AddGrid()
     new FileCommands(*this, m_engine);
     new PatchControls(*this, m_engine, *m_gridView);
     new GridCommands(*this, m_engine, *m_gridView);
+    new SidePanelsView(*this, m_engine);
 }
 
 void TLaunchfm::AddProcessMenus()

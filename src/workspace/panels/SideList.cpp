@@ -1,0 +1,109 @@
+#include "workspace/panels/SideList.h"
+
+#include "platform/files/TextFile.h"
+
+#include <QList>
+
+#include <algorithm>
+#include <utility>
+
+namespace kv {
+
+void SideList::Replace(const QStringList& entries, const std::function<QString(const QString&)>& name)
+{
+    QStringList sorted = entries;
+    std::ranges::stable_sort(
+        sorted, [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    m_entries.clear();
+    m_names.clear();
+    for (const QString& entry : sorted) {
+        if (const QString shown = name(entry); !shown.isEmpty()) {
+            m_entries << entry;
+            m_names << shown;
+        }
+    }
+    Touched();
+    Shown = m_entries.isEmpty() ? -1 : 0;
+}
+
+void SideList::Append(const QString& entry, const QString& name)
+{
+    m_entries << entry;
+    m_names << name;
+    Changed = true;
+    Touched();
+    if (m_entries.size() == 1)
+        Shown = 0;
+}
+
+bool SideList::RemoveShown()
+{
+    const int index = Shown();
+    if (index < 0 || index >= m_entries.size())
+        return false;
+    m_entries.removeAt(index);
+    m_names.removeAt(index);
+    Changed = true;
+    Touched();
+    Shown = m_entries.isEmpty() ? -1 : 0;
+    return true;
+}
+
+void SideList::Clear()
+{
+    if (!m_entries.isEmpty())
+        Changed = true;
+    m_entries.clear();
+    m_names.clear();
+    Touched();
+    Shown = -1;
+}
+
+void SideList::ShowItem(int index)
+{
+    Shown = m_entries.isEmpty() ? -1 : std::clamp(index, 0, int(m_entries.size()) - 1);
+}
+
+int SideList::Find(const QString& entry, Qt::CaseSensitivity sensitivity) const
+{
+    for (int index = Count() - 1; index >= 0; --index) {
+        if (QString::compare(m_entries[index], entry, sensitivity) == 0)
+            return index;
+    }
+    return -1;
+}
+
+bool SideList::AskSaveChanges(Dialogs& user, const QString& question, const std::function<bool()>& save) const
+{
+    if (!Changed())
+        return true;
+    switch (user.Ask(BoxKind::Confirmation, question, Buttons::YesNoCancel, kMainPlace)) {
+    case Answer::Yes:
+        return save();
+    case Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void SideList::Touched()
+{
+    Revision = Revision() + 1;
+    // An index that stays the same may now show another entry.
+    const int shown = Shown();
+    Shown = -1;
+    Shown = std::min(shown, Count() - 1);
+}
+
+QStringList ReadListFile(const QString& file)
+{
+    QStringList entries;
+    for (const QString& line : LinesOf(file)) {
+        if (!line.trimmed().isEmpty())
+            entries << line.trimmed();
+    }
+    return entries;
+}
+
+} // namespace kv

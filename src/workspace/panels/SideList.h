@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/dialogs/Dialogs.h"
+#include "platform/observe/Watched.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace kv {
+
+/// What a side panel keeps: its entries (paths, or process short names) and, index for index, the names it shows.
+class SideList {
+public:
+    /// Since the list was loaded or saved. A list that was emptied stays changed, so that the empty list can be kept.
+    Watched<bool> Changed;
+    /// The entry that the panel shows; -1 for none.
+    Watched<int> Shown{-1};
+    /// Grows with every change of the entries, for the views.
+    Watched<int> Revision;
+
+    const QStringList& Entries() const { return m_entries; }
+    const QStringList& Names() const { return m_names; }
+    int Count() const { return int(m_entries.size()); }
+    bool IsEmpty() const { return m_entries.isEmpty(); }
+    /// Empty when nothing is shown.
+    QString ShownEntry() const { return m_entries.value(Shown()); }
+
+    /// Keeps the entries that `name` gives a name to, sorted without regard to case; `name` returns an empty name
+    /// for an entry that is to be dropped.
+    void Replace(const QStringList& entries, const std::function<QString(const QString&)>& name);
+    void Append(const QString& entry, const QString& name);
+    /// Takes out the entry shown, whichever others share its name.
+    bool RemoveShown();
+    void Clear();
+    /// Clamps the index to the entries.
+    void ShowItem(int index);
+    /// The index of the last entry equal to `entry`, -1 when absent.
+    int Find(const QString& entry, Qt::CaseSensitivity sensitivity = Qt::CaseSensitive) const;
+
+    /// While the list has unsaved changes, asks whether to keep them; Yes runs `save`. False when the user cancelled,
+    /// or a wanted save did not happen, so that what was about to replace the list does not.
+    bool AskSaveChanges(Dialogs& user, const QString& question, const std::function<bool()>& save) const;
+
+private:
+    void Touched();
+
+    QStringList m_entries;
+    QStringList m_names;
+};
+
+/// Reads a list file: one entry to a line, blank lines left out.
+QStringList ReadListFile(const QString& file);
+
+} // namespace kv

@@ -1,0 +1,350 @@
+#include "workspace/panelsview/SidePanelsView.h"
+
+#include "app/engine/Engine.h"
+#include "platform/files/Paths.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MenuBuilder.h"
+#include "workspace/frame/MainFrame.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <utility>
+
+namespace kv {
+
+namespace {
+
+struct ButtonSpec {
+    const char* Name;
+    const char* Caption;
+    const char* Hint;
+    Handler OnClick;
+};
+
+/// The buttons two to a row, so that their captions fit the narrow panel.
+QWidget* ButtonGrid(const QList<ButtonSpec>& buttons)
+{
+    auto* grid = new QWidget;
+    auto* layout = new QGridLayout(grid);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    for (int index = 0; index < buttons.size(); ++index) {
+        const ButtonSpec& spec = buttons[index];
+        layout->addWidget(TextButton(spec.Name, spec.Caption, spec.OnClick, spec.Hint), index / 2, index % 2);
+    }
+    return grid;
+}
+
+/// Keys of a list's combo box: Enter with the list closed runs `onEnter`, Space hands the keyboard to the grid.
+class ComboKeys : public QObject {
+public:
+    ComboKeys(QComboBox* combo, Handler onEnter, Handler toGrid)
+        : QObject(combo), m_combo(combo), m_onEnter(std::move(onEnter)), m_toGrid(std::move(toGrid))
+    {
+        combo->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !m_combo->view()->isVisible()) {
+            m_onEnter();
+            return true;
+        }
+        if (key == Qt::Key_Space) {
+            m_toGrid();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QComboBox* m_combo;
+    Handler m_onEnter;
+    Handler m_toGrid;
+};
+
+/// The visible half of a list: its names, and the folder of the entry shown when the entries are paths.
+QWidget* ListBox(SideList& list, const QString& comboName, const QString& hint, const QString& folderName,
+                 Handler onChoose, Handler toGrid)
+{
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    auto* combo = new QComboBox;
+    Describe(combo, comboName, hint);
+    combo->setMinimumContentsLength(12);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    layout->addWidget(combo);
+    ElidedLabel* folder = nullptr;
+    if (!folderName.isEmpty()) {
+        folder = new ElidedLabel;
+        Describe(folder, folderName, "Folder of the entry shown");
+        SetLook(folder, Look::Muted);
+        layout->addWidget(folder);
+    }
+
+    list.Revision.Watch(combo, [combo, &list](int) {
+        const QSignalBlocker quiet(combo);
+        combo->clear();
+        combo->addItems(list.Names());
+        combo->setCurrentIndex(list.Shown());
+    });
+    list.Shown.Watch(combo, [combo, folder, &list](int index) {
+        const QSignalBlocker quiet(combo);
+        combo->setCurrentIndex(index);
+        if (folder)
+            folder->setText(index < 0 ? "[folder]" : ShortFolderText(FolderOf(list.ShownEntry())));
+    });
+    QObject::connect(combo, &QComboBox::activated, combo, [&list](int index) { list.ShowItem(index); });
+    new ComboKeys(combo, onChoose, toGrid);
+    return box;
+}
+
+} // namespace
+
+SidePanelsView::SidePanelsView(MainFrame& frame, Engine& engine) : QObject(&frame), m_frame(frame), m_engine(engine)
+{
+    SidePanelStack& panels = frame.SidePanels();
+    panels.SetPanel(SidePanel::Files, FilesPanel());
+    panels.SetPanel(SidePanel::Processes, ProcessesPanel());
+    panels.SetPanel(SidePanel::Patches, PatchesPanel());
+    panels.SetPanel(SidePanel::Spare, SparePanel());
+    panels.SetPanel(SidePanel::Save, SavePanel());
+    AddMenuItems();
+}
+
+QWidget* SidePanelsView::FilesPanel()
+{
+    FilePool& pool = m_engine.Pool;
+    const Handler toGrid = [this] { m_frame.FocusGrid(); };
+    const Handler toSource = [this, &pool] {
+        pool.ItemToSource();
+        m_frame.FocusGrid();
+    };
+    auto* panel = new QWidget;
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(ListBox(pool.List, "PoolCombo", "File Pool (file list)", "FolderLbl", toSource, toGrid));
+    layout->addWidget(ButtonGrid({
+        {"Pool2InfBtn", "To Source", "File to Source (F7)", toSource},
+        {"InftoPoolBtn", "Add", "Add File to List (Ctrl+F7) - from patchgrid ", [&pool] { pool.AddSelectedCell(); }},
+        {"PoolDelBtn", "Remove", "Remove File from List (Shift+Ctrl+F7)", [&pool] { pool.RemoveShown(); }},
+        {"PoolClrBtn", "Clear", "Clear File List", [&pool] { pool.ClearPool(); }},
+        {"LoadPoolBtn", "Load List", "Load File List (Ctrl+Alt+F7)", [&pool] { pool.ChoosePoolList(); }},
+        {"SavePoolBtn", "Save List", "Save File List (As)...(Shift+Alt+F7)", [&pool] { pool.SavePoolList(); }},
+        {"Foldr2PoolBtn", "Folder In", "Folder files --> File List", [&pool] { pool.ImportFolder(); }},
+        {"PoolExportBtn", "All to Rows", "File List -->Sources", [&pool] { pool.PoolToSources(); }},
+    }));
+    layout->addWidget(BoundCheckBox("Add2PoolChk", "Add files", pool.AddFiles,
+                                    "Folder files added to list (unchecked: replace files)"));
+    return panel;
+}
+
+QWidget* SidePanelsView::ProcessesPanel()
+{
+    ProcessList& processes = m_engine.Processes;
+    const Handler run = [this, &processes] {
+        processes.RunSelectedProcess();
+        m_frame.FocusGrid();
+    };
+    auto* panel = new QWidget;
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(
+        ListBox(processes.List, "ProcessCombo", "Process List", {}, run, [this] { m_frame.FocusGrid(); }));
+    layout->addWidget(ButtonGrid({
+        {"SelectProcessBtn", "OK", "Run selected Process", run},
+        {"AddProcessBtn", "Add", "Add Process to List (Ctrl+F8)", [&processes] { processes.AddProcess(); }},
+        {"RemoveProcessBtn", "Remove", "Remove process from List (Shift+Ctrl+F8)",
+         [&processes] { processes.RemoveProcess(); }},
+        {"ClearProcessesBtn", "Clear", "Clear Process List", [&processes] { processes.ClearProcessList(); }},
+        {"LoadProcessesBtn", "Load List", "Load Process List (Ctrl+Alt+F8)",
+         [&processes] { processes.ChooseProcessList(); }},
+        {"SaveProcessesBtn", "Save List", "Save Process List... (Shift+Alt+F8)",
+         [&processes] { processes.SaveProcessList(); }},
+    }));
+    return panel;
+}
+
+QWidget* SidePanelsView::PatchesPanel()
+{
+    PatchList& patches = m_engine.Patches;
+    const Handler run = [this, &patches] {
+        m_frame.FocusGrid();
+        patches.RunSelectedPatch();
+    };
+    auto* panel = new QWidget;
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(
+        ListBox(patches.List, "PatchesCombo", "Patch List", "PatchFolderLbl", run, [this] { m_frame.FocusGrid(); }));
+    layout->addWidget(ButtonGrid({
+        {"LoadRunBtn", "Run", "(Re-) Run Patch", run},
+        {"PatchesAddBtn", "Add", "Add current patch to Patch List", [&patches] { patches.AddCurrentPatch(); }},
+        {"PatchesRemoveBtn", "Remove", "Remove Patch from Patch List", [&patches] { patches.RemoveSelectedPatch(); }},
+        {"ClearPatchesListBtn", "Clear", "Clear Patch List", [&patches] { patches.ClearPatchList(); }},
+        {"LoadPatchesListBtn", "Load List", "Load Patch List", [&patches] { patches.ChoosePatchList(); }},
+        {"SavePatchesListBtn", "Save List", "Save Patch List", [&patches] { patches.SavePatchList(); }},
+    }));
+    layout->addWidget(BoundCheckBox("PatchListInCellChk", "Run Patch in Cell", m_engine.State.Patch.RunPatchInCell,
+                                    "Run Patch within single cell (Shift+Ctrl+F4)"));
+    return panel;
+}
+
+QWidget* SidePanelsView::SparePanel()
+{
+    SpareSlot& spare = m_engine.Spare;
+    PanelState& panels = m_engine.State.Panels;
+    auto* panel = new QWidget;
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* folder = new ElidedLabel;
+    Describe(folder, "File2DirLbl", "Folder of the spare file");
+    SetLook(folder, Look::Muted);
+    auto* name = new ElidedLabel;
+    Describe(name, "File2Lbl", "The spare file");
+    panels.SpareFile.Watch(panel, [folder, name](const QString& file) {
+        folder->setText(file.isEmpty() ? "[folder]" : ShortFolderText(FolderOf(file)));
+        name->setText(file.isEmpty() ? "File:" : FileNameOnly(file));
+    });
+    QCheckBox* use =
+        BoundCheckBox("File2Chk", "Use Spare File", panels.UseSpareFile, "Select Spare File (text files only)");
+    connect(use, &QCheckBox::clicked, this, [this, &spare] {
+        spare.ApplySpareFileCheck();
+        m_frame.FocusGrid();
+    });
+    layout->addWidget(use);
+    layout->addWidget(name);
+    layout->addWidget(folder);
+    layout->addWidget(ButtonGrid({
+        {"CurrToFile2Btn", "From Cell", "Current file (.brk/.pch/.env) to Spare File",
+         [&spare] { spare.CurrentToSpareFile(); }},
+        {"File2ToSrceBtn", "To Source", "Spare File to Source (.pch/.env only)",
+         [&spare] { spare.SpareFileToSource(); }},
+        {"File2ClrBtn", "Clear", "Clear Spare File", [&spare] { spare.ClearSpareFile(); }},
+    }));
+    return panel;
+}
+
+QWidget* SidePanelsView::SavePanel()
+{
+    FileSaver& saver = m_engine.Saver;
+    PanelState& panels = m_engine.State.Panels;
+    auto* panel = new QWidget;
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto* folder = new ElidedLabel;
+    Describe(folder, "OutfileLbl", "The save folder");
+    SetLook(folder, Look::Muted);
+    panels.SaveFolder.Watch(folder, [folder](const QString& path) {
+        folder->setText(path.isEmpty() ? "[folder]" : ShortFolderText(path));
+        folder->setToolTip(path);
+    });
+    auto* nameRow = new QWidget;
+    auto* nameLayout = new QHBoxLayout(nameRow);
+    nameLayout->setContentsMargins(0, 0, 0, 0);
+    nameLayout->addWidget(BoundEdit("SaveEdit", "Name of the saved file, without its extension", panels.SaveName), 1);
+    auto* extension = new QComboBox;
+    Describe(extension, "ExtnBox", "Extension of the saved file");
+    extension->addItems({".wav", ".aif", ".ana", ".frq", ".trn", ".for", ".evl", ".brk", ".txt", ".mix"});
+    panels.SaveExtension.Watch(extension, [extension](const QString& text) { extension->setCurrentText(text); });
+    connect(extension, &QComboBox::currentTextChanged, this,
+            [&panels](const QString& text) { panels.SaveExtension = text; });
+    nameLayout->addWidget(extension);
+
+    layout->addWidget(folder);
+    layout->addWidget(nameRow);
+    layout->addWidget(ButtonGrid({
+        {"SaveBtn", "Save", "Save to the folder and name shown",
+         [this, &saver] {
+             saver.SaveCurrentFile();
+             m_frame.FocusGrid();
+         }},
+        {"SaveAsBtn", "Save As...", "Save selected cell / spare file as...(Ctrl+A)",
+         [this, &saver] {
+             saver.SaveFileAs();
+             m_frame.FocusGrid();
+         }},
+        {"FoldrBtn", "Folder...", "Select Save Folder",
+         [this, &saver] {
+             saver.ChooseFolder();
+             m_frame.FocusGrid();
+         }},
+        {"Save2InfBtn", "To Source", "Saved File --> New Source", [&saver] { saver.SavedFileToSource(); }},
+        {"Save2PoolBtn", "To File List", "Saved File -->File List (File Pool)",
+         [this] {
+             const PanelState& shown = m_engine.State.Panels;
+             m_engine.Pool.AddSavedFile(shown.SaveName() + shown.SaveExtension());
+         }},
+    }));
+    return panel;
+}
+
+void SidePanelsView::AddMenuItems()
+{
+    FilePool& pool = m_engine.Pool;
+    PatchList& patches = m_engine.Patches;
+    ProcessList& processes = m_engine.Processes;
+    FileSaver& saver = m_engine.Saver;
+    Watched<SidePanel>& showing = m_engine.State.Panels.Showing;
+    const auto then = [this](Handler command) {
+        return [this, command] {
+            command();
+            m_frame.FocusGrid();
+        };
+    };
+
+    const MenuBuilder save = m_frame.Menus().Section(MenuSection::FileOpen);
+    save.Item("Save1", "&Save (Sound)File", {}, then([&saver] { saver.SaveCurrentFile(); }));
+    save.Item("Save2", "Save File &As...", "Ctrl+A", then([&saver] { saver.SaveFileAs(); }));
+
+    const MenuBuilder files = m_frame.Menus().SharedSubmenu(MenuSection::FilePanels, "File &List");
+    files.Item("Pool2Inf1", "File to Source", "F7", then([&pool] { pool.ItemToSource(); }));
+    files.Item("InftoPool1", "Add File to List", "Ctrl+F7", [&pool] { pool.AddSelectedCell(); });
+    files.Item("PoolDel1", "Remove File from List", "Shift+Ctrl+F7", [&pool] { pool.RemoveShown(); });
+    files.Item("LoadPool1", "&4 Load File List...", "Ctrl+Alt+F7", [&pool] { pool.ChoosePoolList(); });
+    files.Item("SavePool1", "&5 Save File List...", "Shift+Alt+F7", [&pool] { pool.SavePoolList(); });
+    files.Item("DirToPool1", "&6 Import Files from folder", {}, [&pool] { pool.ImportFolder(); });
+    files.Item("PoolExport1", "&7 File List to Sources", {}, then([&pool] { pool.PoolToSources(); }));
+
+    const MenuBuilder patchList = m_frame.Menus().SharedSubmenu(MenuSection::FilePanels, "Patc&hes List");
+    patchList.Item("PatchesListClear1", "&0 Clear Patch List", {}, [&patches] { patches.ClearPatchList(); });
+    patchList.Item("PatchesAdd1", "&1 Add Patch to List", {}, [&patches] { patches.AddCurrentPatch(); });
+    patchList.Item("PatchesRemove1", "&2 Remove Patch from List", {}, [&patches] { patches.RemoveSelectedPatch(); });
+    patchList.Item("PatchesListLoad1", "&4 Load Patch List", {}, [&patches] { patches.ChoosePatchList(); });
+    patchList.Item("PatchesListSave1", "&5 Save Patch List", {}, [&patches] { patches.SavePatchList(); });
+    patchList.Item("PatchRun1", "&6 Load+Run selected Patch", {}, then([&patches] { patches.RunSelectedPatch(); }));
+
+    const MenuBuilder processList = m_frame.Menus().SharedSubmenu(MenuSection::FilePanels, "P&rocess List");
+    processList.Item("ProcessListClear1", "&0 Clear Process List", {}, [&processes] { processes.ClearProcessList(); });
+    processList.Item("ProcessToList1", "&1 Add Process to List", "Ctrl+F8", [&processes] { processes.AddProcess(); });
+    processList.Item("ProcessRemove1", "&2 Remove Process from List", "Shift+Ctrl+F8",
+                     [&processes] { processes.RemoveProcess(); });
+    processList.Item("LoadProcessList1", "&4 Load Process List...", "Ctrl+Alt+F8",
+                     [&processes] { processes.ChooseProcessList(); });
+    processList.Item("SaveProcessList1", "&5 Save Process List", "Shift+Alt+F8",
+                     [&processes] { processes.SaveProcessList(); });
+    processList.Item("SelectProcess1", "&6 Run selected Process", {},
+                     then([&processes] { processes.RunSelectedProcess(); }));
+
+    // Opening a panel from its list's menu is what a user expects to see happen.
+    for (QMenu* menu : {files.Menu(), patchList.Menu(), processList.Menu()}) {
+        const SidePanel panel = menu == files.Menu()       ? SidePanel::Files
+                                : menu == patchList.Menu() ? SidePanel::Patches
+                                                           : SidePanel::Processes;
+        connect(menu, &QMenu::aboutToShow, this, [&showing, panel] { showing = panel; });
+    }
+}
+
+} // namespace kv

@@ -5,8 +5,13 @@
 #include "tests/support/sound/Sounds.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTest>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +23,30 @@ namespace {
 
 constexpr int kPatience = 60'000;
 constexpr int kSinkRate = 48'000;
+/// A sink that has only just started may still drop what it is given.
+constexpr int kSettleSeconds = 2;
+
+/// Runs a program of the system with its output going to `output`, or nowhere. Started without forking this
+/// process, so that ThreadSanitizer keeps track of this process's own threads afterwards.
+pid_t Spawn(const QStringList& command, const QString& output = "/dev/null")
+{
+    std::vector<QByteArray> words;
+    for (const QString& word : command)
+        words.push_back(word.toLocal8Bit());
+    std::vector<char*> arguments;
+    for (QByteArray& word : words)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+
+    posix_spawn_file_actions_t redirection;
+    posix_spawn_file_actions_init(&redirection);
+    posix_spawn_file_actions_addopen(&redirection, STDOUT_FILENO, output.toLocal8Bit().constData(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t process = 0;
+    const int failed = posix_spawnp(&process, arguments[0], &redirection, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&redirection);
+    return failed ? 0 : process;
+}
 
 /// A PulseAudio server of the test's own as the only sound device, and a recording of all that it is given.
 class NullSink : public testing::Test {
@@ -30,30 +59,35 @@ protected:
         for (const char* folder : {"HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
             qputenv(folder, Scratch.Path().toUtf8());
 
-        m_server.start("pulseaudio",
-                       {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm", "-L",
-                        QString("module-null-sink sink_name=sink rate=%1").arg(kSinkRate), "-L",
-                        "module-native-protocol-unix auth-anonymous=1 socket=" + socket});
-        ASSERT_TRUE(m_server.waitForStarted(kPatience)) << "pulseaudio is not installed";
+        m_server = Spawn({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+                          "--disable-shm", "-L", QString("module-null-sink sink_name=sink rate=%1").arg(kSinkRate),
+                          "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + socket});
+        ASSERT_NE(m_server, 0) << "pulseaudio is not installed";
         ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(socket); }, kPatience));
 
-        // The sink has settled once it delivers.
-        m_recorder.start("parec", {"--device=sink.monitor", "--format=float32ne", "--channels=1", "--latency-msec=50",
-                                   QString("--rate=%1").arg(kSinkRate)});
-        ASSERT_TRUE(m_recorder.waitForReadyRead(kPatience)) << m_recorder.readAllStandardError().toStdString();
+        m_recording.setFileName(Scratch.Path("recording.raw"));
+        m_recorder = Spawn({"parec", "--device=sink.monitor", "--format=float32ne", "--channels=1", "--latency-msec=50",
+                            QString("--rate=%1").arg(kSinkRate)},
+                           m_recording.fileName());
+        ASSERT_NE(m_recorder, 0) << "parec is not installed";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_recording.open(QIODevice::ReadOnly); }, kPatience));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Recording().size() >= kSettleSeconds * kSinkRate; }, kPatience))
+            << "the sink does not deliver";
     }
 
     void TearDown() override
     {
-        for (QProcess* process : {&m_recorder, &m_server}) {
-            process->kill();
-            process->waitForFinished();
+        for (const pid_t process : {m_recorder, m_server}) {
+            if (process != 0) {
+                kill(process, SIGTERM);
+                waitpid(process, nullptr, 0);
+            }
         }
     }
 
     std::vector<float> Recording()
     {
-        m_recorded += m_recorder.readAllStandardOutput();
+        m_recorded += m_recording.readAll();
         std::vector<float> samples(size_t(m_recorded.size()) / sizeof(float));
         std::memcpy(samples.data(), m_recorded.constData(), samples.size() * sizeof(float));
         return samples;
@@ -62,8 +96,9 @@ protected:
     ScratchFolder Scratch;
 
 private:
-    QProcess m_server;
-    QProcess m_recorder;
+    pid_t m_server = 0;
+    pid_t m_recorder = 0;
+    QFile m_recording;
     QByteArray m_recorded;
 };
 

@@ -26,6 +26,8 @@ RandomPanel::RandomPanel(Page& page, PageFrame& frame, const ParamBox& params)
     Content->addWidget(TextButton(
         "RandBtn", "Randomize", [this] { m_randomizer.RandomizeAll(); }, "Randomize all single parameter values"));
     Content->addLayout(limit);
+    // The panel fills the room of the data panel that it stands in for; its controls stay together at the top.
+    Content->addStretch();
 
     frame.Add(PagePlace::Data, this);
     frame.DataPanelShown.Watch(this, [this](bool dataShown) { setVisible(!dataShown); });

@@ -13,6 +13,7 @@ Engine::Engine(Dialogs& dialogs, const kv::Installation& installation, AudioOutp
     ConnectGrid();
     ConnectRuns();
     ConnectPatches();
+    ConnectTools();
 }
 
 void Engine::Connect()
@@ -87,6 +88,27 @@ void Engine::ConnectPatches()
     connect(&Navigator, &GridNavigator::CopyDestinationChosen, &CellCopier, &CellCopier::CopyTo);
     connect(&Navigator, &GridNavigator::CopyCompleted, &CellCopier, &CellCopier::ToggleCellCopy);
     connect(&Finder, &InputFinder::VirtualCopyRequested, &CellCopier, &CellCopier::MakeVirtualCopy);
+}
+
+void Engine::ConnectTools()
+{
+    connect(&WithForm, &FormRoad::PaulstretchRendered, this,
+            [this](const QString& length, CellPos cell) { Scripts.WritePaulstretchCsd(length, cell); });
+    connect(&Inputs, &SecondaryInputs::CsoundInputsChosen, this, [this] { Scripts.PrepareCsoundInputs(); });
+    connect(&Menus, &MenuCommands::OperationRequested, this, [this](int number) {
+        switch (number) {
+        case process::UserBatch:
+            return Scripts.RunUserBAT1Click();
+        case process::CsoundSynthesis:
+            return Scripts.RunCsnd0Click();
+        case process::CsoundOneInput:
+            return Scripts.RunCsnd1Click();
+        case process::CsoundSeveralInputs:
+            return Scripts.RunCsnd2Click();
+        case process::Paulstretch:
+            return Scripts.Pstretch1Click();
+        }
+    });
 }
 
 bool Engine::StartUp(const QString& programFolder)

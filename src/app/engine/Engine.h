@@ -17,6 +17,7 @@
 #include "runengine/patches/PatchSaver.h"
 #include "runengine/runner/ScriptRunner.h"
 #include "runengine/scripts/TScriptFm.h"
+#include "runengine/tools/ScriptCells.h"
 #include "workspace/clearing/CellShifter.h"
 #include "workspace/clearing/PageReset.h"
 #include "workspace/devices/AudioDevices.h"
@@ -144,11 +145,15 @@ public:
     SpareSlot Spare{{State, User, Grid, Loader, Display}};
     FileSaver Saver{{State, User, Grid, Copier, History, Convert, Loader, Display}};
 
+    // Cells and tools of programs from outside.
+    ScriptCells Scripts{{State, User, Grid, Inputs, Writer, Runner, Launcher, Direct, Dispatch, Snapshots}};
+
 private:
     void Connect();
     void ConnectGrid();
     void ConnectRuns();
     void ConnectPatches();
+    void ConnectTools();
 
     bool m_startupIncomplete = true;
 };

@@ -1,0 +1,452 @@
+#include "Sweep.h"
+
+#include "SweepDialogs.h"
+#include "app/engine/Engine.h"
+#include "platform/files/FileOperations.h"
+#include "platform/files/Paths.h"
+#include "platform/files/TextFile.h"
+#include "processform/description/DescriptionReader.h"
+#include "runengine/conversions/Conversions.h"
+#include "starter/signal/SignalFile.h"
+#include "workspace/menus/rules/MenuCommands.h"
+#include "workspace/menus/rules/ProcessVariants.h"
+#include "workspace/menus/tables/MenuEntries.h"
+#include "workspace/menus/tables/ProcessGridFile.h"
+#include "workspace/processchecks/ProcessChecks.h"
+#include "workspace/processes/ProcessFileTypes.h"
+#include "workspace/processes/ProcessTables.h"
+#include "workspace/processes/SelectionTables.h"
+#include "workspace/settings/QuietSetup.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include <unistd.h>
+
+namespace kv::sweep {
+
+namespace {
+
+constexpr const char* kProgramsVariable = "KV_SWEEP_PROGRAMS";
+constexpr const char* kLogVariable = "KV_SWEEP_LOG";
+constexpr auto kTimeLimit = std::chrono::seconds(120);
+constexpr double kSelectionStart = 0.5, kSelectionEnd = 2.0;
+
+/// Nothing is heard: the sweep only wants the files.
+class NoSpeakers : public AudioOutput {
+public:
+    Opened Open(const QString&, OutputFormat) override { return {nullptr, "The sweep plays nothing."}; }
+};
+
+QList<int> PageNumbers(const QString& batDir)
+{
+    static const QRegularExpression head(R"(^\[(\d+)\],)");
+    QList<int> numbers;
+    for (const char* name : {"CmdData.txt", "CmdData2.txt"}) {
+        for (const QString& line : LinesOf(batDir + QString(name))) {
+            const QRegularExpressionMatch match = head.match(line);
+            if (match.hasMatch())
+                numbers << match.captured(1).toInt();
+        }
+    }
+    return numbers;
+}
+
+/// The sounds that every process is tried on: pitched and with an attack, three seconds long.
+QStringList MakeSounds(const QString& folder)
+{
+    QStringList files;
+    for (const int channels : {1, 2, 4}) {
+        constexpr int rate = 44100;
+        starter::Signal sound({.What = starter::Kind::Sound, .Rate = rate, .Channels = channels}, 3 * rate);
+        for (starter::Frame frame = 0; frame < sound.Frames(); ++frame) {
+            const double time = double(frame) / rate;
+            const double envelope = std::exp(-2.0 * std::fmod(time, 0.75));
+            for (int channel = 0; channel < channels; ++channel)
+                sound.At(frame, channel) = float(0.3 * envelope * std::sin(2 * M_PI * (220 + 55 * channel) * time));
+        }
+        const QString file = folder + QString("%1ch.wav").arg(channels);
+        starter::WriteSignal(file.toStdString(), sound, starter::Existing::Replace);
+        files << file;
+    }
+    return files;
+}
+
+/// One attempt: the words for a failure line, or nothing when the run made its output.
+struct Attempt {
+    bool Refused = false; ///< The input is of a kind that the process does not take; not counted.
+    QString Problem;
+};
+
+class Runner {
+public:
+    Runner(const Installation& installation, const Options& options, const QString& scratch)
+        : m_installation(installation), m_options(options), m_scratch(scratch), m_programs(scratch + "programs/"),
+          m_log(scratch + "commands.log")
+    {
+        MakeLoggingFolder(ProgramsFolder(installation, options), m_programs,
+                          QCoreApplication::applicationDirPath() + "/kelvarinote-sweep-standin");
+        qputenv(kLogVariable, m_log.toUtf8());
+        m_inputs = options.Inputs.isEmpty() ? MakeSounds(scratch) : options.Inputs;
+        InstallShippedData(installation.ShippedDataDir(), m_template);
+    }
+
+    const QStringList& Inputs() const { return m_inputs; }
+
+    /// The command lines since the last call.
+    QStringList TakeCommands()
+    {
+        const QStringList lines = LinesOf(m_log);
+        EraseFile(m_log);
+        return lines;
+    }
+
+    Attempt Run(int process, int mode, const QString& input, bool onSelection,
+                const std::function<void(Page&)>& change = {})
+    {
+        QTemporaryDir home(m_scratch + "home-XXXXXX");
+        const QString homeDir = AsFolder(home.path());
+        CopyHome(homeDir);
+        WriteSelfContainedSettings(homeDir, m_programs);
+        SweepDialogs user(homeDir);
+        NoSpeakers speakers;
+        Engine engine(user, m_installation, &speakers);
+        if (!engine.StartUp(homeDir))
+            return {.Problem = "the program did not start: " + user.Complaints.join(' ')};
+        if (!m_options.CdpDir.isEmpty())
+            engine.Runner.SetTimeLimit(kTimeLimit);
+
+        GridModel& grid = engine.Grid;
+        const ProcessFileTypes types = GetProcessFileTypes(process, mode);
+        const int code = ChosenInputsCode(process, mode);
+        const int sources = code == 0 || code < 0 ? 1 : TakesSingleInput(code) ? 2 : 4;
+        const bool makesSource = types.InType == FileType::None;
+        for (int row = sources; row >= (makesSource ? 2 : 1); --row) {
+            engine.Navigator.SelectGridCell({row, 0});
+            if (!engine.Loader.LoadFile(LoadKind::RowSource, input))
+                return {.Problem = "the input did not load: " + user.Complaints.join(' ')};
+        }
+
+        engine.Navigator.SelectGridCell({1, 0});
+        const int channels = makesSource ? 1 : engine.Finder.ChannelsOfCellFile({1, 0});
+        SweepDialogs quiet(homeDir);
+        const ProcessChecks checks(engine.State, quiet);
+        if (!checks.CheckChannelCount(process, channels) ||
+            (onSelection && !checks.CheckSelectionChannels(process, channels)))
+            return {.Refused = true};
+        if (onSelection) {
+            TCellRec& cell = grid.Edit({1, 0});
+            cell.LoopStart = kSelectionStart;
+            cell.LoopEnd = kSelectionEnd;
+            engine.State.Patch.UseSelection = true;
+        }
+        engine.Hosts.Form = &engine.Form;
+        engine.Form.Operate = [&] { engine.Form.Render(); };
+        QList<CellPos> further;
+        for (int row = 2; row <= sources; ++row)
+            further << MakeFurtherInput(engine, row, InputTypeCode(code));
+        engine.Navigator.SelectGridCell({1, 0});
+        user.Complaints.clear();
+        user.Shown.clear();
+        TakeCommands();
+
+        bool rendered = true;
+        engine.Form.Operate = [&] {
+            if (change)
+                change(engine.Form.Page);
+            rendered = engine.Form.Render();
+        };
+        bool done = false;
+        QObject::disconnect(&engine.Inputs, &SecondaryInputs::RunRequested, &engine.Dispatch, nullptr);
+        QObject::connect(
+            &engine.Inputs, &SecondaryInputs::RunRequested, &engine.Dispatch,
+            [&](int requested, int requestedMode) { done = engine.Dispatch.RunProcess(requested, requestedMode); });
+        const int cellsBefore = CountOutputs(grid);
+        done = engine.Dispatch.RunProcess(process, mode);
+        if (!done && engine.Inputs.InputCode() != 0) {
+            for (const CellPos cell : further)
+                engine.Picker.PickInputFromCell(cell);
+            engine.Inputs.Accept();
+        }
+
+        QStringList words = user.Complaints;
+        if (!rendered)
+            words = QStringList{"the page refused its values"} + user.Shown;
+        if (done && words.isEmpty() && !OutputsExist(grid, cellsBefore, types))
+            words << "no output file";
+        if (!done && words.isEmpty())
+            words = QStringList{"the run did not finish"} + user.Shown;
+        if (done && words.isEmpty())
+            return {};
+        for (const QString& line : engine.Report.Lines()) {
+            if (line.contains("ERROR", Qt::CaseInsensitive) || line.contains("INVALID") || line.contains("Usage"))
+                words << line.trimmed();
+        }
+        words.removeDuplicates();
+        return {.Problem = words.join(" / ")};
+    }
+
+    /// Processes that make a file of each kind from a sound, with their defaults.
+    void FindMakers(const QList<Job>& jobs)
+    {
+        // A maker that takes the sound itself is preferred to one whose input is converted from it.
+        for (const bool direct : {true, false}) {
+            for (const Job& job : jobs) {
+                for (const int mode : job.Modes) {
+                    const ProcessFileTypes types = GetProcessFileTypes(job.Process, mode);
+                    const bool takesSound = types.InType == FileType::Sound ||
+                                            (!direct && ConversionPossible(FileType::Sound, types.InType));
+                    if (takesSound && ChosenInputsCode(job.Process, mode) == 0 &&
+                        !m_makers.contains(int(types.OutType)))
+                        m_makers[int(types.OutType)] = {job.Process, {mode}};
+                }
+            }
+        }
+    }
+
+private:
+    /// A user who has no file of the kind that the process needs as its further input makes one from a sound.
+    CellPos MakeFurtherInput(Engine& engine, int row, FileType needed)
+    {
+        const CellPos source{row, 0};
+        if (needed == FileType::Sound || ConversionPossible(FileType::Sound, needed) || !m_makers.contains(int(needed)))
+            return source;
+        const Job& maker = m_makers[int(needed)];
+        engine.Navigator.SelectGridCell(source);
+        if (!engine.Dispatch.RunProcess(maker.Process, maker.Modes.front()))
+            return source;
+        return engine.Grid.LastCell(row);
+    }
+
+    /// A program folder as the first start leaves it. The documents and examples are only read, so they are shared.
+    void CopyHome(const QString& home) const
+    {
+        for (QDirIterator files(m_template, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+             files.hasNext();) {
+            const QString source = files.next();
+            const QString name = QDir(m_template).relativeFilePath(source);
+            const QString target = home + name;
+            EnsureFolder(FolderOf(target));
+            const bool shared = name.startsWith("docs/") || name.startsWith("Examples/");
+            if (!shared || ::link(source.toUtf8().constData(), target.toUtf8().constData()) != 0)
+                QFile::copy(source, target);
+        }
+    }
+
+    static int CountOutputs(const GridModel& grid)
+    {
+        int count = 0;
+        for (int row = 1; row <= grid.RowCount(); ++row) {
+            for (int column = 1; column <= grid.ColCount(); ++column)
+                count += grid.Cell({row, column}).OutFile.isEmpty() ? 0 : 1;
+        }
+        return count;
+    }
+
+    /// A new cell must hold a file with something in it; a result that stays off the grid is taken on trust.
+    static bool OutputsExist(const GridModel& grid, int cellsBefore, const ProcessFileTypes&)
+    {
+        for (int row = 1; row <= grid.RowCount(); ++row) {
+            for (int column = 1; column <= grid.ColCount(); ++column) {
+                const QString& file = grid.Cell({row, column}).OutFile;
+                if (!file.isEmpty() && QFileInfo(file).isFile() && QFileInfo(file).size() == 0)
+                    return false;
+            }
+        }
+        return CountOutputs(grid) >= cellsBefore;
+    }
+
+    const Installation& m_installation;
+    const Options& m_options;
+    QString m_scratch;
+    QString m_programs;
+    QString m_log;
+    QString m_template = m_scratch + "first-start/";
+    QStringList m_inputs;
+    std::map<int, Job> m_makers;
+};
+
+/// Every parameter of the mode at its lowest and then its highest value, after one run with every optional item on.
+QList<std::function<void(Page&)>> LimitChanges(const ProcessDescription& description)
+{
+    QList<std::function<void(Page&)>> changes;
+    changes << [](Page& page) {
+        for (int param = 1; param <= page.Description().ParamCount(); ++param) {
+            if (page.Param(param).Listed)
+                page.SetParamOn(param, true);
+        }
+        for (int option = 1; option <= page.Description().OptionCount(); ++option) {
+            if (page.Option(option).Shown)
+                page.SetOption(option, true);
+        }
+    };
+    for (int param = 1; param <= description.ParamCount(); ++param) {
+        for (const bool high : {false, true}) {
+            changes << [param, high](Page& page) {
+                const ParamState& state = page.Param(param);
+                const ParamEntry& entry = page.Entry(param);
+                if (!state.Listed || entry.FileOnly() || entry.Kind == ParamKind::Text)
+                    return;
+                page.SetDatafileMode(param, false);
+                page.SetValue(param, high ? entry.High : entry.Low);
+                page.SetParamOn(param, true);
+            };
+        }
+    }
+    return changes;
+}
+
+void AppendToLog(const QString& path, const QStringList& lines)
+{
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (file.open(QIODevice::Append))
+        file.write((lines.join('\n') + (lines.isEmpty() ? "" : "\n")).toUtf8());
+}
+
+QString InputLabel(const QString& file, bool onSelection)
+{
+    return FileNameOnly(file) + (onSelection ? " (Selection)" : "");
+}
+
+} // namespace
+
+Plan MakePlan(const Installation& installation, const QString& cdpDir, const QList<int>& only)
+{
+    const QString dataDir = installation.ShippedDataDir();
+    const QString batDir = dataDir + "BAT/";
+    std::map<int, std::set<int>> modes;
+    for (const int process : PageNumbers(batDir))
+        modes[process];
+    for (const MenuEntry& entry : AllMenuEntries()) {
+        if (entry.Item->RunsProcess()) {
+            for (const int process : ProcessesBehindItem(entry.Item->Process))
+                modes[process].insert(entry.Item->Mode);
+        }
+    }
+    for (int group = 1; group <= kProcessGridGroups; ++group) {
+        for (const ProcessGridRow& row : ParseProcessGrid(LinesOf(dataDir + ProcessGridFileName(group)))) {
+            for (const ProcessGridCell& cell : row.Cells)
+                modes[cell.Process].insert(1);
+        }
+    }
+
+    Plan plan;
+    for (auto& [process, asked] : modes) {
+        if (!only.isEmpty() && !only.contains(process))
+            continue;
+        const QString skip = "process " + QString::number(process) + ": ";
+        const EditorKind editor = EditorKindOfProcess(process);
+        if (IsOperationOfItsOwn(process)) {
+            plan.Skipped << skip + "an editor, a conversion or an outside tool of its own";
+            continue;
+        }
+        if (editor == EditorKind::DataEditor) {
+            plan.Skipped << skip + "opens the data editor";
+            continue;
+        }
+        const QString program = ProgramOfProcess(process);
+        if (!program.isEmpty() && FindProgram(cdpDir, program).isEmpty()) {
+            plan.Skipped << skip + "its program " + program + " is not in " + cdpDir;
+            continue;
+        }
+        if (IsParameterForm(editor)) {
+            const LoadedDescription page = LoadProcessDescription(batDir, process);
+            for (int mode = 1; mode <= page.Description.ModeCount(); ++mode)
+                asked.insert(mode);
+        }
+        if (asked.empty())
+            asked.insert(1);
+        plan.Jobs << Job{process, QList<int>(asked.begin(), asked.end())};
+    }
+    return plan;
+}
+
+Tally RunJobs(const Installation& installation, const Options& options, const QList<Job>& jobs, const QString& scratch,
+              const Reporter& report)
+{
+    Runner runner(installation, options, scratch);
+    runner.FindMakers(MakePlan(installation, ProgramsFolder(installation, options), {}).Jobs);
+    QStringList log;
+    Tally tally;
+    const QString batDir = installation.ShippedDataDir() + "BAT/";
+    for (const Job& job : jobs) {
+        for (const int mode : job.Modes) {
+            QString firstTaken;
+            for (const QString& input : runner.Inputs()) {
+                for (const bool onSelection : {false, true}) {
+                    if (onSelection && !CanRunOnSelection(job.Process))
+                        continue;
+                    // A process that makes a source of its own is the same on any input.
+                    if (GetProcessFileTypes(job.Process, mode).InType == FileType::None &&
+                        (onSelection || input != runner.Inputs().front()))
+                        continue;
+                    const Attempt attempt = runner.Run(job.Process, mode, input, onSelection);
+                    log << runner.TakeCommands();
+                    if (attempt.Refused) {
+                        if (!onSelection)
+                            report.Skipped(QString("process %1 mode %2: takes no input like %3")
+                                               .arg(job.Process)
+                                               .arg(mode)
+                                               .arg(FileNameOnly(input)));
+                        break;
+                    }
+                    if (firstTaken.isEmpty())
+                        firstTaken = input;
+                    ++tally.Runs;
+                    if (attempt.Problem.isEmpty()) {
+                        ++tally.Made;
+                        continue;
+                    }
+                    const QStringList commands = log.filter(QRegularExpression("^(?!sndinfo |sfprops )"));
+                    report.Failed(QString("process %1 mode %2, %3: %4 | %5")
+                                      .arg(job.Process)
+                                      .arg(mode)
+                                      .arg(InputLabel(input, onSelection),
+                                           commands.isEmpty() ? QString("no command") : commands.last(),
+                                           attempt.Problem));
+                }
+            }
+            if (options.Limits && !firstTaken.isEmpty() && IsParameterForm(EditorKindOfProcess(job.Process))) {
+                const LoadedDescription page = LoadProcessDescription(batDir, job.Process);
+                for (const auto& change : LimitChanges(page.Description)) {
+                    runner.Run(job.Process, mode, firstTaken, false, change);
+                    log << runner.TakeCommands();
+                }
+            }
+        }
+        AppendToLog(options.Log, log);
+        log.clear();
+    }
+    return tally;
+}
+
+QString ProgramsFolder(const Installation& installation, const Options& options)
+{
+    return options.CdpDir.isEmpty() ? installation.Prefix + "tests/cdp/" : AsFolder(options.CdpDir);
+}
+
+void MakeLoggingFolder(const QString& programs, const QString& folder, const QString& standIn)
+{
+    QDir().mkpath(folder);
+    qputenv(kProgramsVariable, programs.toUtf8());
+    for (const QFileInfo& entry : QDir(programs).entryInfoList(QDir::Files | QDir::Executable)) {
+        const QString name = folder + entry.fileName();
+        QFile::remove(name);
+        QFile::link(standIn, name);
+    }
+}
+
+} // namespace kv::sweep

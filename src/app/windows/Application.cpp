@@ -21,6 +21,7 @@ Application::Application(const Installation& installation, Dialogs* dialogs, Aud
 {
     Engine.Runner.SetDesktop(&m_desktop);
     Engine.Hosts.BandEditor = &Splitfm;
+    Engine.Hosts.MixEditor = &MixFm;
     connect(&Engine.Menus, &MenuCommands::OperationRequested, this, [this](int number) {
         if (number == process::PvocSettings)
             PvocFm.OpenPvocSettings(Engine.State.Analysis, Engine.File.Info.SampleRate);

@@ -4,6 +4,7 @@
 #include "editors/band/window/TSplitfm.h"
 #include "editors/breakpoint/window/TBrkFm.h"
 #include "editors/column/window/TColFm.h"
+#include "editors/mix/window/TMixFm.h"
 #include "editors/pvoc/window/TPvocFm.h"
 #include "legacy/texture/TTextFm.h"
 #include "platform/console/UserDesktop.h"
@@ -54,6 +55,7 @@ public:
     TColFm ColFm{Engine.DataEditor, Engine.Help, Engine.User};
     TSplitfm Splitfm{Engine.State, Engine.Grid, Engine.Runner, Engine.Help, Engine.User};
     TGenFm3 GenFm3{Engine.Form, Engine.State.Options};
+    TMixFm MixFm{Engine.State, Engine.Runner, Engine.InfoFm, Engine.Hosts, Engine.Help, UsageFm, Engine.User};
     TAboutBox AboutBox;
     TMessageFm MessageFm;
     TSpeechFm SpeechFm{Engine.State.Speech};

@@ -1,0 +1,71 @@
+#include "editors/mix/list/MixList.h"
+
+#include "editors/mix/list/MixText.h"
+#include "platform/files/FileOperations.h"
+#include "platform/files/Paths.h"
+#include "platform/files/TextFile.h"
+
+namespace kv {
+
+QStringList MixList::Lines() const
+{
+    QStringList lines;
+    for (qsizetype row = 0; row < Sounds.size() && row < Params.size(); ++row)
+        lines << (IsMixComment(Sounds[row]) || Params[row].isEmpty() ? Sounds[row] : Sounds[row] + ' ' + Params[row]);
+    return lines;
+}
+
+bool IsMixComment(const QString& line)
+{
+    const QString text = line.trimmed();
+    return text.isEmpty() || text.startsWith(';');
+}
+
+std::optional<MixList> ReadMixfile(const QString& path, const QString& tempFolder)
+{
+    const std::optional<QStringList> lines = ReadLines(path);
+    if (!lines)
+        return std::nullopt;
+    MixList list;
+    for (const QString& line : *lines) {
+        if (IsMixComment(line)) {
+            list.Sounds << line;
+            list.Params << QString();
+            continue;
+        }
+        const SplitLine split = SplitFirstField(line);
+        QString sound = split.First;
+        if (!IsAbsolutePath(sound)) {
+            const QString beside = FolderOf(path) + sound;
+            sound =
+                FileExists(beside) || !FileExists(AsFolder(tempFolder) + sound) ? beside : AsFolder(tempFolder) + sound;
+        }
+        list.Sounds << sound;
+        list.Params << NormaliseMixParams(split.Rest);
+    }
+    return list;
+}
+
+Outcome WriteRunnableMixfile(const MixList& list, const QString& tempFolder, const QString& path,
+                             const QString& copyBase)
+{
+    const QString folder = AsFolder(tempFolder);
+    MixList runnable = list;
+    int copies = 0;
+    for (QString& sound : runnable.Sounds) {
+        if (IsMixComment(sound))
+            continue;
+        const QString name = FileNameOnly(sound);
+        if (IsSameFile(folder + name, sound))
+            sound = name;
+        if (sound.contains(' ')) {
+            const QString copy = copyBase + QString::number(++copies) + LowerExtensionOf(sound);
+            if (Outcome copied = CopyFilePlain(sound, folder + copy); !copied)
+                return copied;
+            sound = copy;
+        }
+    }
+    return WriteScratchLines(path, runnable.Lines());
+}
+
+} // namespace kv

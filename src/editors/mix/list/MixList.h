@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/files/Outcome.h"
+
+#include <QStringList>
+
+#include <optional>
+
+namespace kv {
+
+/// The two halves of a mix list: row k of Sounds is the sound whose parameter line is row k of Params. A comment
+/// line of a mixfile is kept whole in Sounds, with an empty parameter line.
+struct MixList {
+    QStringList Sounds;
+    QStringList Params;
+
+    bool IsEmpty() const { return Sounds.isEmpty(); }
+    bool IsConsistent() const { return Sounds.size() == Params.size(); }
+    /// The lines of the ".mix" file.
+    QStringList Lines() const;
+};
+
+inline const QString kMismatchedHalves =
+    QStringLiteral("Number of soundfiles does not match\nnumber of parameter lines");
+
+/// True for a line of a mixfile that names no sound.
+bool IsMixComment(const QString& line);
+
+/// Reads a ".mix" file with its fields normalised; a name that is not absolute is found beside the mixfile first,
+/// then in `tempFolder`. Nothing when the file cannot be read.
+std::optional<MixList> ReadMixfile(const QString& path, const QString& tempFolder);
+
+/// Writes `list` as the mixfile of a run in `tempFolder`, which the mix program reads from there. It cannot read a
+/// name with a blank, quoted or not, so a sound of that folder is named without its folder, and one elsewhere whose
+/// path has a blank is first copied into the folder as `copyBase` and a number.
+Outcome WriteRunnableMixfile(const MixList& list, const QString& tempFolder, const QString& path,
+                             const QString& copyBase);
+
+} // namespace kv

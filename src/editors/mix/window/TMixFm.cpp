@@ -1,0 +1,2058 @@
+#include "editors/mix/window/TMixFm.h"
+
+#include "editors/mix/list/MixRunKinds.h"
+#include "editors/mix/list/MixText.h"
+#include "platform/files/FileOperations.h"
+#include "platform/files/Paths.h"
+#include "platform/files/TextFile.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DesktopDialogs.h"
+#include "platform/ui/MenuBuilder.h"
+#include "platform/ui/ShortcutTable.h"
+#include "runengine/hosts/RunHosts.h"
+#include "runengine/scripts/ScriptText.h"
+#include "workspace/filetypes/FileType.h"
+#include "workspace/processes/ProcessNumbers.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSlider>
+
+namespace kv {
+namespace {
+
+const QString kBatchName = QStringLiteral("~mixfile.bat");
+const QString kFinishLine = QStringLiteral("echo  ----- CDP FINISHED -----");
+const QString kMixFilter = QStringLiteral("Mixfiles (*.mix)|*.mix|Any files (*.*)|*.*");
+const QString kNoMixfile = QStringLiteral("Please open a mixfile to process.");
+constexpr int kShortFileGroup = 72;
+constexpr int kTallFileGroup = 113;
+constexpr int kMaxChannelButtons = 8;
+
+const QString kSoundFilter =
+    QStringLiteral("Soundfiles (*.WAV)|*.WAV|Soundfiles (*AIF)|*.AIF|Soundfiles (*AIFF)|*.AIFF|Soundfiles (*AFC)|*.AFC|"
+                   "Soundfiles (*AIFC)|*.AIFC|Soundfiles (*AIC)|*.AIC|Any files (*.*)|*.*");
+
+/// The processes for which the window was opened to build a mix; any other is a mixfile process, or the mix of a
+/// mixfile opened in the window.
+bool IsMixEditorProcess(int process)
+{
+    return process == process::Mix || process == process::MixOffGrid || process == process::MixFromMixfile ||
+           process == process::RemixToStereo || process == process::MultichannelMix;
+}
+
+bool IsSoundExtension(const QString& path)
+{
+    // Compared as written: the mix programs take only these names.
+    static const QStringList extensions{".wav", ".aif", ".aiff", ".afc", ".aifc", ".aic"};
+    return extensions.contains(ExtensionOf(path));
+}
+
+QGroupBox* Card(const QString& title, QLayout* body)
+{
+    auto* card = new QGroupBox(title);
+    card->setLayout(body);
+    return card;
+}
+
+} // namespace
+
+TMixFm::TMixFm(WorkspaceState& state, ScriptRunner& runner, TInfoFm& info, RunHosts& hosts, HelpDocuments& help,
+               TUsageFm& usage, Dialogs& dialogs)
+    : m_state(state), m_runner(runner), m_info(info), m_hosts(hosts), m_help(help), m_usage(usage), m_dialogs(dialogs)
+{
+    setObjectName("MixFm");
+    setWindowTitle(" MIX");
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(8);
+    MakeMenus(layout);
+
+    auto* body = new QHBoxLayout;
+    body->setSpacing(10);
+    body->addWidget(MakePoolGroup(), 3);
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(MakeSoundGroup());
+    middle->addWidget(MakeParamPanels());
+    middle->addStretch();
+    body->addLayout(middle, 4);
+    auto* right = new QVBoxLayout;
+    right->addWidget(MakeMixListGroup(), 1);
+    right->addWidget(MakeMultichannelGroup(), 1);
+    right->addWidget(MakeTextBox(), 1);
+    body->addLayout(right, 5);
+    layout->addLayout(body, 1);
+    layout->addWidget(MakeFileGroup());
+    layout->addLayout(MakeButtons());
+
+    m_status0 = new ElidedLabel;
+    m_status0->setObjectName("StatusPnl0");
+    m_status1 = new QLabel;
+    m_status1->setObjectName("StatusPnl1");
+    auto* status = new QHBoxLayout;
+    status->addWidget(m_status0, 1);
+    status->addWidget(m_status1);
+    SetLook(m_status0, Look::Muted);
+    layout->addLayout(status);
+
+    AcceptDroppedFiles(this, [this](const QString& path) { FileDropped(path); });
+    m_mchGroup->hide();
+    m_textBox->hide();
+    m_lineEditor->hide();
+    ResizeWithinScreen(this, {1180, 720});
+}
+
+// ---- building ---------------------------------------------------------------------------------------------------
+
+void TMixFm::MakeMenus(QLayout* layout)
+{
+    auto* bar = new QMenuBar;
+    const MenuBuilder file(bar->addMenu("&File"));
+    file.Item("SelectSF1", "Add S&oundfile...", "Ctrl+O", [this] { SelectSF1Click(); });
+    file.Item("PoolOpen1", "&Load Soundfile List", "Ctrl+L", [this] { PoolOpen1Click(); });
+    file.Separator();
+    file.Item("OpenMix1", "Open &Mixfile...", "Ctrl+M", [this] { OpenMix1Click(); });
+    file.Item("SaveMix1", "&Save Mixfile", "Ctrl+S", [this] { SaveMixfileSameName(); });
+    file.Item("SaveMixAs1", "Save Mixfile &As...", "Ctrl+A", [this] { SaveMixfile(); });
+    file.Item("MmxOpen1", "Open Multichan. Mixfile...", "Ctrl+Alt+M", [this] { MmxOpen1Click(); });
+    file.Item("MmxSave1", "Save Multichan. Mixfile As...", "Ctrl+Alt+S", [this] { MmxSave1Click(); });
+    file.Item("MixDir1", "Mixfiles Fol&der...", "Ctrl+D", [this] { MixdirChangeClick(); });
+    file.Separator();
+    file.Item("CancelExit1", "Cancel + Exit", "Esc", [this] { CancelBtnClick(); });
+    file.Item("DoMix1", "Do Mix (Mix Btn)", "Return", [this] { OKBtnClick(); });
+
+    const MenuBuilder pool(bar->addMenu("&Soundfile List"));
+    m_addPoolToMix =
+        pool.Item("AddPoolToMix1", "Add Soundfile &List to Mix List", "Ctrl+Alt+L", [this] { AddPoolToMixList(); });
+    pool.Item("DeleteSfile1", "&Delete item", {}, [this] { DeleteSfile1Click(); });
+    pool.Item("ClearSFiles1", "&Clear Soundfile List", {}, [this] { ClearPool(); });
+    pool.Item("PoolInfo1", "&Get File Info", "F3", [this] {
+        if (m_pool->currentRow() < 0)
+            m_dialogs.Error("No current soundfile!\nSelect soundfile from Pool or from File Menu");
+        else
+            ShowFileInfo(PoolPath(m_pool->currentRow()));
+    });
+    pool.Item("ShowSources1", "Show Source/Saved Files", "Alt+\\", [this] { ShowSourceFiles(); });
+    m_allowDuplicates = pool.Menu()->addAction("Allow Duplicates");
+    m_allowDuplicates->setObjectName("AllowDuplicates1");
+    m_allowDuplicates->setCheckable(true);
+
+    const MenuBuilder list(bar->addMenu("&Mix List"));
+    m_mixListMenu = list.Menu();
+    list.Item("AddtoList1", "&Add item to list", "Ctrl+Alt+A", [this] { AddtoList1Click(); });
+    list.Item("InsertList1", "&Insert item in list", "Ctrl+Alt+I", [this] { InsertList1Click(); });
+    list.Item("UpdateItem1", "&Update item", "Ctrl+Alt+U", [this] { UpdateItem1Click(); });
+    list.Item("DeleteItem1", "&Delete item", "Ctrl+Alt+D", [this] { DeleteItem1Click(); });
+    list.Item("EditParams1", "&Edit Parameters", "Ctrl+Alt+E", [this] { EditParams1Click(); });
+    list.Item("ManualEdit1", "&Write Parameters (edit as text)", "Ctrl+Alt+W", [this] { ManualEdit1Click(); });
+    list.Item("MixInfo1", "&Get File Info", "F4", [this] {
+        if (m_sfiles->currentRow() < 0)
+            m_dialogs.Error("No current soundfile!\nSelect soundfile from Pool or from File Menu");
+        else
+            ShowFileInfo(m_sfiles->currentItem()->text());
+    });
+    list.Item("AddPoolToMix2", "Add Soundfile &List to Mix List", "Ctrl+Alt+L", [this] { AddPoolToMixList(); });
+    list.Item("ReplaceFiles1", "Replace Mix List with Soundfile List", "Ctrl+Alt+R", [this] { ReplaceFilesFromLine(); })
+        ->setVisible(false);
+    list.Item("ItemToPool1", "Add Mix List Item to Soundfile List", {},
+              [this] { SendItemToPool(m_sfiles->currentRow()); });
+    list.Item("ListToPool1", "Add whole Mix List to Soundfile List", {}, [this] { SendWholeListToPool(); });
+    list.Item("ReplacePool1", "Replace Soundfile List with Mix List", "Ctrl+Alt+M",
+              [this] { ReplacePoolWithMixList(); });
+    list.Item("ClearMixlist1", "&Clear Mix List", "Ctrl+Alt+C", [this] { ClearMixlist1Click(); });
+
+    const MenuBuilder process(bar->addMenu("&Process Mixfile"));
+    m_processMenu = process.Menu();
+    process.Item("Level1", "Get &Level", "Alt+L", [this] { Level1Click(); });
+    const QList<std::tuple<QString, QString, QString, int>> kinds{
+        {"Atten1", "&Attenuate/Gain", "Alt+A", 5}, {"Shuffle1", "S&huffle", "Alt+H", 6},
+        {"Spacewarp1", "S&pacewarp", "Alt+P", 7},  {"Sync1", "&Synchronise", "Alt+S", 8},
+        {"Timewarp1", "&Timewarp", "Alt+T", 9},    {"Timegaps1", "Timewarp &Gaps", "Alt+G", 10}};
+    for (const auto& [name, caption, key, kind] : kinds)
+        process.Item(name, caption, key, [this, kind] { StartMixfileProcess(kind); });
+    process.Separator();
+    m_displayAfter = process.Menu()->addAction("Display after Process");
+    m_displayAfter->setObjectName("DisplayAfter1");
+    m_displayAfter->setCheckable(true);
+    m_displayAfter->setChecked(true);
+    process.Item("CancelProcess1", "CANCEL PROCESS", "Esc", [this] { CancelProcess1Click(); });
+
+    const MenuBuilder help(bar->addMenu("&Help"));
+    help.Item("Usage1", "&Quick Help", "F1", [this] { ShowUsage(); });
+    help.Item("CDPHelp1", "&CDP Help", "Alt+F1", [this] { m_help.ShowCdpHelpForProcess(m_processNo); });
+    help.Item("KelvarinoteHelp1", "&Kelvarinote Help", "Ctrl+Shift+F1", [this] { m_help.ShowManual(); });
+    new ShortcutTable(this, {bar});
+    layout->setMenuBar(bar);
+}
+
+QWidget* TMixFm::MakePoolGroup()
+{
+    m_poolDirLabel = new ElidedLabel({}, Qt::ElideMiddle);
+    m_poolDirLabel->setObjectName("PoolDirLbl");
+    SetLook(m_poolDirLabel, Look::Muted);
+    m_pool = new QListWidget;
+    Describe(m_pool, "PoolList", "The sounds available to the mix");
+    connect(m_pool, &QListWidget::itemClicked, this, [this] { ShowPoolItem(m_pool->currentRow()); });
+    connect(m_pool, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && m_pool->hasFocus())
+            ShowPoolItem(row);
+    });
+    m_replaceWithMixList = TextButton("ReplaceBtn", "Replace with Mix List", [this] { ReplacePoolWithMixList(); });
+
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(TextButton("AddSfBtn", "Add Soundfile", [this] { SelectSF1Click(); }), 0, 0);
+    buttons->addWidget(TextButton("LoadListBtn", "Load List", [this] { PoolOpen1Click(); }), 0, 1);
+    buttons->addWidget(TextButton("DelSfBtn", "Delete Item", [this] { DeleteSfile1Click(); }), 1, 0);
+    buttons->addWidget(TextButton("ClearSfBtn", "Clear List", [this] { ClearPool(); }), 1, 1);
+    buttons->addWidget(TextButton("SFDirChange", "Folder", [this] { SFDirChangeClick(); }), 2, 0);
+    buttons->addWidget(m_replaceWithMixList, 2, 1);
+    m_infoOfMixList = new QCheckBox("Mix list");
+    Describe(m_infoOfMixList, "InfoSwitch", "Get the information of the mix list's sound, not the soundfile list's");
+    buttons->addWidget(TextButton("InfoBtn", "Get File Info",
+                                  [this] {
+                                      if (m_infoOfMixList->isChecked() && m_sfiles->currentRow() >= 0)
+                                          ShowFileInfo(m_sfiles->currentItem()->text());
+                                      else if (!m_infoOfMixList->isChecked() && m_pool->currentRow() >= 0)
+                                          ShowFileInfo(PoolPath(m_pool->currentRow()));
+                                      else
+                                          m_dialogs.Error(
+                                              "No current soundfile!\nSelect soundfile from Pool or from File Menu");
+                                  }),
+                       3, 0);
+    buttons->addWidget(m_infoOfMixList, 3, 1);
+
+    auto* body = new QVBoxLayout;
+    body->addWidget(m_poolDirLabel);
+    body->addWidget(m_pool, 1);
+    body->addLayout(buttons);
+    return Card("SOUNDFILE LIST", body);
+}
+
+QWidget* TMixFm::MakeSoundGroup()
+{
+    const auto label = [](const QString& name) {
+        auto* control = new ElidedLabel({}, Qt::ElideMiddle);
+        control->setObjectName(name);
+        return control;
+    };
+    m_name = label("Namelbl");
+    m_folder = label("SFDirlbl");
+    SetLook(m_folder, Look::Muted);
+    m_source = label("Sourcelbl");
+    SetLook(m_source, Look::Muted);
+    m_length = label("Flenlbl");
+    m_chans = label("Chanlbl");
+    auto* grid = new QGridLayout;
+    grid->addWidget(m_name, 0, 0, 1, 4);
+    grid->addWidget(m_folder, 1, 0, 1, 4);
+    grid->addWidget(m_source, 2, 0, 1, 4);
+    grid->addWidget(new QLabel("Length:"), 3, 0);
+    grid->addWidget(m_length, 3, 1);
+    grid->addWidget(new QLabel("Channels:"), 3, 2);
+    grid->addWidget(m_chans, 3, 3);
+    auto* peaks = new QGridLayout;
+    peaks->addWidget(StyledLabel("Peaks", Look::Muted), 0, 0);
+    for (int channel = 1; channel <= kMaxChannelButtons; ++channel) {
+        auto* peak = new QLabel;
+        peak->setObjectName("MaxLbl" + QString::number(channel));
+        peak->setToolTip("Ch." + QString::number(channel));
+        peaks->addWidget(peak, 1 + (channel - 1) / 4, (channel - 1) % 4);
+        m_peaks << peak;
+    }
+    grid->addLayout(peaks, 4, 0, 1, 4);
+    return Card("CURRENT SOUND", grid);
+}
+
+void TMixFm::ConnectParamRow(QLineEdit* edit, QSlider* slider, const MixSliderRow& row, bool& lock)
+{
+    slider->setRange(row.Minimum, row.Maximum);
+    slider->setTickInterval(row.Maximum / 10);
+    slider->setTickPosition(QSlider::TicksBelow);
+    connect(slider, &QSlider::valueChanged, this, [edit, &row, &lock](int position) {
+        if (std::exchange(lock, false))
+            return;
+        if (const std::optional<double> value = SliderValue(row, position))
+            edit->setText(General(*value, 5));
+    });
+    connect(edit, &QLineEdit::textChanged, this, [edit, slider, &row, &lock] {
+        QString text = edit->text();
+        text.replace(',', '.');
+        const std::optional<double> value = ToReal(text.trimmed());
+        if (!value || row.High < 0.0001)
+            return;
+        const int position = SliderPosition(row, *value);
+        if (position != slider->value()) {
+            lock = true;
+            slider->setValue(position);
+            lock = false;
+        }
+    });
+    connect(edit, &QLineEdit::editingFinished, this, [edit] {
+        if (edit->text().trimmed().isEmpty())
+            edit->setText("0");
+    });
+}
+
+QWidget* TMixFm::MakeParamPanels()
+{
+    m_minutes = new QLineEdit("0");
+    Describe(m_minutes, "MinEd", "Start time: minutes");
+    m_seconds = new QLineEdit("0");
+    Describe(m_seconds, "ScrEd3", "Start time: seconds");
+    m_timeSlider = new QSlider(Qt::Horizontal);
+    Describe(m_timeSlider, "Scr3", "Starting time for sound in mix; times need not be in order");
+    m_level = new QLineEdit("0");
+    Describe(m_level, "ScrEd4", "Soundfile Level. Set EITHER Level OR Level(s) and Pan(s)");
+    m_levelSlider = new QSlider(Qt::Horizontal);
+    Describe(m_levelSlider, "Scr4", "Soundfile Level");
+    m_pan = new QLineEdit("0");
+    Describe(m_pan, "ScrEd5", "Pan position (optional). Stereo: set for both chans. or set Level only");
+    m_panSlider = new QSlider(Qt::Horizontal);
+    Describe(m_panSlider, "Scr5", "Pan position");
+    m_panTick = new QCheckBox("Y/N");
+    Describe(m_panTick, "PanChk", "Write pan positions into the mix list");
+    ConnectParamRow(m_seconds, m_timeSlider, kStartTimeRow, m_timeLock);
+    ConnectParamRow(m_level, m_levelSlider, kLevelRow, m_levelLock);
+    ConnectParamRow(m_pan, m_panSlider, kPanRow, m_panLock);
+
+    m_timeLabel = new QLabel;
+    m_timeLabel->setObjectName("Timelbl");
+    m_level1Label = new QLabel;
+    m_level1Label->setObjectName("Lev1lbl");
+    m_pan1Label = new QLabel;
+    m_pan1Label->setObjectName("Pan1lbl");
+    m_level2Label = new QLabel;
+    m_level2Label->setObjectName("Lev2lbl");
+    m_pan2Label = new QLabel;
+    m_pan2Label->setObjectName("Pan2lbl");
+
+    const auto writeTime = [this] {
+        const StartTime time = ParseStartTime(m_minutes->text(), m_seconds->text());
+        m_timeLabel->setText(time.Seconds);
+        if (MixRec* entry = CurrentEntry(); entry && !time.Seconds.isEmpty())
+            entry->StartTime = time.Seconds;
+    };
+    connect(m_minutes, &QLineEdit::textChanged, this, writeTime);
+    connect(m_seconds, &QLineEdit::textChanged, this, writeTime);
+    connect(m_minutes, &QLineEdit::editingFinished, this, [this] {
+        if (const StartTime time = ParseStartTime(m_minutes->text(), m_seconds->text()); !time.Error.isEmpty())
+            m_dialogs.Error(time.Error);
+    });
+    connect(m_seconds, &QLineEdit::editingFinished, this, [this] {
+        if (const StartTime time = ParseStartTime(m_minutes->text(), m_seconds->text()); !time.Error.isEmpty())
+            m_dialogs.Error(time.Error);
+    });
+    connect(m_level, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const bool second = CheckedChannel() % 2 == 0;
+        (second ? m_level2Label : m_level1Label)->setText(text.trimmed());
+        if (MixRec* entry = CurrentEntry())
+            (second ? entry->Level2 : entry->Level1) = text.trimmed();
+    });
+    connect(m_pan, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const int channel = CheckedChannel();
+        if (channel > 2)
+            return;
+        (channel == 2 ? m_pan2Label : m_pan1Label)->setText(text.trimmed());
+        if (MixRec* entry = CurrentEntry())
+            (channel == 2 ? entry->Pan2 : entry->Pan1) = text.trimmed();
+        m_panTick->setChecked(true);
+    });
+
+    m_levelCaption = new QLabel("LEVEL  Ch1");
+    m_panCaption = new QLabel("[PAN]  Ch1");
+    auto* grid = new QGridLayout;
+    grid->setColumnStretch(3, 1);
+    grid->addWidget(new QLabel("START TIME"), 0, 0);
+    grid->addWidget(m_minutes, 0, 1);
+    grid->addWidget(m_seconds, 0, 2);
+    grid->addWidget(m_timeSlider, 0, 3);
+    grid->addWidget(StyledLabel("mins / secs", Look::Muted), 0, 4);
+    grid->addWidget(m_levelCaption, 1, 0);
+    grid->addWidget(m_level, 1, 2);
+    grid->addWidget(m_levelSlider, 1, 3);
+    grid->addWidget(StyledLabel("value", Look::Muted), 1, 4);
+    m_panPanel = new QWidget;
+    auto* panRow = new QHBoxLayout(m_panPanel);
+    panRow->setContentsMargins(0, 0, 0, 0);
+    panRow->addWidget(m_panCaption);
+    panRow->addWidget(m_panTick);
+    panRow->addWidget(m_pan);
+    panRow->addWidget(m_panSlider, 1);
+    panRow->addWidget(StyledLabel("position(-1 to +1)", Look::Muted));
+    grid->addWidget(m_panPanel, 2, 0, 1, 5);
+
+    auto* channels = new QGridLayout;
+    for (int channel = 1; channel <= kMaxChannelButtons; ++channel) {
+        const QString caption = channel == 1 ? "Channel 1/Mono" : "Channel " + QString::number(channel);
+        auto* button = new QRadioButton(caption);
+        button->setObjectName("ChanBtn" + QString::number(channel));
+        connect(button, &QRadioButton::clicked, this, [this, channel] { ChannelButtonClick(channel); });
+        channels->addWidget(button, (channel - 1) / 4, (channel - 1) % 4);
+        m_channelButtons << button;
+    }
+    grid->addLayout(channels, 3, 0, 1, 5);
+
+    auto* values = new QHBoxLayout;
+    values->addWidget(new QLabel("Time:"));
+    values->addWidget(m_timeLabel);
+    values->addWidget(new QLabel("Ch1:"));
+    values->addWidget(m_level1Label);
+    values->addWidget(m_pan1Label);
+    values->addWidget(new QLabel("Ch2:"));
+    values->addWidget(m_level2Label);
+    values->addWidget(m_pan2Label);
+    values->addStretch();
+    grid->addLayout(values, 4, 0, 1, 5);
+
+    m_itemPanel = new QWidget;
+    auto* items = new QGridLayout(m_itemPanel);
+    items->setContentsMargins(0, 0, 0, 0);
+    items->addWidget(TextButton("AddBtn", "Add to List", [this] { AddtoList1Click(); }), 0, 0);
+    items->addWidget(TextButton("InsertBtn", "Insert", [this] { InsertList1Click(); }), 0, 1);
+    items->addWidget(TextButton("UpdateBtn", "Update Item", [this] { UpdateItem1Click(); }), 0, 2);
+    items->addWidget(TextButton("DeleteBtn", "Delete Item", [this] { DeleteItem1Click(); }), 0, 3);
+    items->addWidget(TextButton("EditBtn", "Edit Params", [this] { EditParams1Click(); }), 1, 0);
+    items->addWidget(TextButton("ManualBtn", "Manual Edit", [this] { ManualEdit1Click(); }), 1, 1);
+    items->addWidget(TextButton("AddEndBtn", "Add to End (Time)", [this] { AddToEndClick(); }), 1, 2);
+    items->addWidget(TextButton("ItemToPoolBtn", "Current Item", [this] { SendItemToPool(m_sfiles->currentRow()); }), 1,
+                     3);
+    grid->addWidget(m_itemPanel, 5, 0, 1, 5);
+    return Card("PARAMETERS", grid);
+}
+
+QWidget* TMixFm::MakeMixListGroup()
+{
+    m_sfiles = new QListWidget;
+    Describe(m_sfiles, "SfilesList", "The sounds of the mix");
+    m_mixlist = new QListWidget;
+    Describe(m_mixlist, "Mixlist", "Start time, channels, and level and pan of each channel");
+    SetLook(m_mixlist, Look::Console);
+    connect(m_sfiles, &QListWidget::currentRowChanged, this, [this](int row) { SelectMixRow(row); });
+    connect(m_mixlist, &QListWidget::currentRowChanged, this, [this](int row) { SelectMixRow(row); });
+    connect(m_sfiles, &QListWidget::itemDoubleClicked, this, [this] { EditParams1Click(); });
+    connect(m_mixlist, &QListWidget::itemDoubleClicked, this, [this] { ManualEdit1Click(); });
+    m_lineLabel = new QLabel("0");
+    m_lineLabel->setObjectName("LineLbl");
+    m_mixLength = new QLabel("0:0.000");
+    m_mixLength->setObjectName("MixlenLbl");
+
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(m_sfiles, 2);
+    lists->addWidget(m_mixlist, 3);
+    auto* foot = new QHBoxLayout;
+    foot->addWidget(new QLabel("Line:"));
+    foot->addWidget(m_lineLabel);
+    foot->addSpacing(12);
+    foot->addWidget(new QLabel("Mix length:"));
+    foot->addWidget(m_mixLength);
+    foot->addStretch();
+    foot->addWidget(TextButton("WholeListBtn", "Whole mixlist", [this] { SendWholeListToPool(); }));
+    foot->addWidget(TextButton("ClearMixBtn", "Clear List", [this] { ClearMixlist1Click(); }));
+    auto* body = new QVBoxLayout;
+    body->addLayout(lists, 1);
+    body->addLayout(foot);
+    m_mixGroup = Card("MIX LIST", body);
+
+    m_multichannel = new QCheckBox("MULTI-CHANNEL");
+    Describe(m_multichannel, "MchChk", "Route the sounds to the channels of a multichannel mix");
+    connect(m_multichannel, &QCheckBox::toggled, this, [this](bool on) { MchChkClick(on); });
+    auto* wrapper = new QWidget;
+    auto* column = new QVBoxLayout(wrapper);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_multichannel);
+    column->addWidget(m_mixGroup, 1);
+    return wrapper;
+}
+
+QWidget* TMixFm::MakeMultichannelGroup()
+{
+    m_mchList = new QListWidget;
+    Describe(m_mchList, "MchList", "The lines of the multichannel mixfile");
+    SetLook(m_mchList, Look::Console);
+    m_outChans = new QLineEdit("4");
+    Describe(m_outChans, "OutchansEd", "Output channels (1 to 16)");
+    m_route = new QLineEdit;
+    Describe(m_route, "RouteEd", "Routing of the current sound");
+    auto* routes = new QGridLayout;
+    routes->addWidget(new QLabel("ROUTE to:"), 0, 0);
+    for (int channel = 1; channel <= kMaxChannelButtons; ++channel) {
+        auto* button = new QRadioButton("Channel " + QString::number(channel));
+        button->setObjectName("RouteBtn" + QString::number(channel));
+        routes->addWidget(button, 1 + (channel - 1) / 4, (channel - 1) % 4);
+        m_routeButtons << button;
+    }
+    m_routeButtons.front()->setChecked(true);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel("Out chans:"));
+    row->addWidget(m_outChans);
+    row->addWidget(m_route, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(TextButton("AddParamsBtn", "Add Params", [this] { AddRouteParams(); }));
+    buttons->addWidget(TextButton("InsertMchBtn", "Insert in Mix", [this] { InsertInMchList(); }));
+    buttons->addWidget(TextButton("ClearMchBtn", "Clear List", [this] { ClearMchList(); }));
+    auto* body = new QVBoxLayout;
+    body->addWidget(m_mchList, 1);
+    body->addLayout(row);
+    body->addLayout(routes);
+    body->addLayout(buttons);
+    m_mchGroup = Card("MULTI-CHANNEL MIX LIST", body);
+    return m_mchGroup;
+}
+
+QWidget* TMixFm::MakeTextBox()
+{
+    m_text = new QPlainTextEdit;
+    Describe(m_text, "TextMemo", "Report");
+    m_text->setReadOnly(true);
+    SetLook(m_text, Look::Console);
+    m_textBox = new QWidget;
+    auto* box = new QVBoxLayout(m_textBox);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(m_text, 1);
+    box->addWidget(TextButton("CloseTextBtn", "Close", [this] { CloseTextBox(); }), 0, Qt::AlignRight);
+
+    m_lineEdit = new QLineEdit;
+    Describe(m_lineEdit, "LineEd", "The parameter line as text");
+    SetLook(m_lineEdit, Look::Console);
+    m_lineEditor = new QWidget;
+    auto* line = new QHBoxLayout(m_lineEditor);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(m_lineEdit, 1);
+    line->addWidget(TextButton("CloseLineBtn", "Close", [this] {
+        if (const int row = m_mixlist->currentRow(); row >= 0)
+            m_mixlist->item(row)->setText(m_lineEdit->text());
+        m_lineEditor->hide();
+    }));
+    auto* wrapper = new QWidget;
+    auto* column = new QVBoxLayout(wrapper);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_lineEditor);
+    column->addWidget(m_textBox, 1);
+    return wrapper;
+}
+
+QWidget* TMixFm::MakeFileGroup()
+{
+    m_infile = new QLineEdit;
+    Describe(m_infile, "InfEd", "Input mixfile");
+    m_outfile = new QLineEdit;
+    Describe(m_outfile, "OutfEd", "Output name");
+    connect(m_outfile, &QLineEdit::textEdited, this, [this](QString text) {
+        text = text.mid(text.lastIndexOf('\\') + 1);
+        text = text.mid(text.lastIndexOf('/') + 1);
+        if (text.contains(m_outExt) && text.contains('.'))
+            text = text.left(text.indexOf('.'));
+        if (text != m_outfile->text())
+            m_outfile->setText(text);
+    });
+    m_extension = new QComboBox;
+    Describe(m_extension, "ExtnBox", "Output extension");
+    m_extension->addItem(".mix");
+    m_outDirLabel = new ElidedLabel({}, Qt::ElideMiddle);
+    m_outDirLabel->setObjectName("OutfDirlbl");
+    SetLook(m_outDirLabel, Look::Muted);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel("Input mixfile:"), 0, 0);
+    grid->addWidget(m_infile, 0, 1, 1, 3);
+    grid->addWidget(
+        TextButton("MixOpenBtn", "Open", [this] { m_multichannel->isChecked() ? MmxOpen1Click() : OpenMix1Click(); }),
+        0, 4);
+    grid->addWidget(TextButton("MixSaveBtn", "Save",
+                               [this] { m_multichannel->isChecked() ? MmxSave1Click() : void(SaveMixfile()); }),
+                    0, 5);
+    grid->addWidget(TextButton("MixDirBtn", "Folder", [this] { MixdirChangeClick(); }), 0, 6);
+    m_outputRow = new QWidget;
+    auto* output = new QHBoxLayout(m_outputRow);
+    output->setContentsMargins(0, 0, 0, 0);
+    output->addWidget(new QLabel("OUTFILE:"));
+    output->addWidget(m_outfile, 2);
+    output->addWidget(m_extension);
+    output->addWidget(m_outDirLabel, 3);
+    grid->addWidget(m_outputRow, 1, 0, 1, 7);
+
+    m_gain = new QSlider(Qt::Horizontal);
+    Describe(m_gain, "MixScr", "Attenuate Mix:");
+    m_gain->setRange(1, 100);
+    m_gain->setValue(100);
+    m_gainLabel = new QLabel("100%");
+    m_gainLabel->setObjectName("AttnLbl");
+    connect(m_gain, &QSlider::valueChanged, this,
+            [this](int value) { m_gainLabel->setText(QString::number(value) + '%'); });
+    grid->addWidget(new QLabel("Attenuate Mix:"), 0, 7);
+    grid->addWidget(m_gain, 0, 8);
+    grid->addWidget(m_gainLabel, 0, 9);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(8, 1);
+    m_fileGroup = new QGroupBox("MIXFILE");
+    m_fileGroup->setLayout(grid);
+    m_outputRow->hide();
+    return m_fileGroup;
+}
+
+QLayout* TMixFm::MakeButtons()
+{
+    m_ok = TextButton(
+        "OKBtn", "MIX", [this] { OKBtnClick(); }, "Save and run Mixfile");
+    SetLook(m_ok, Look::Primary);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(TextButton(
+        "ResetBtn", "RESET", [this] { ResetBtnClick(); }, "Clear the mix list"));
+    buttons->addStretch();
+    buttons->addWidget(TextButton(
+        "ExitBtn", "EXIT", [this] { CancelBtnClick(); }, "Exit Page after editing mixfile"));
+    buttons->addWidget(TextButton(
+        "CancelBtn", "CANCEL", [this] { CancelBtnClick(); }, "Quit Page without processing "));
+    buttons->addWidget(m_ok);
+    return buttons;
+}
+
+// ---- set-up, activation and closing ------------------------------------------------------------------------------
+
+MixResult TMixFm::ShowMixEditor(const MixRequest& request)
+{
+    SetMixParams(request);
+    m_comStr = {};
+    PlaceWindow(this, AskingWindow());
+    FormActivate();
+    exec();
+    return {m_comStr, m_mixfileName};
+}
+
+void TMixFm::SetMixParams(const MixRequest& request)
+{
+    const Folders& folders = m_state.Folders;
+    m_inFile = request.Infile;
+    m_cellFile = request.CellFile;
+    m_processNo = request.ProcessNo;
+    m_processName = request.ProcessName;
+    m_reEditMode = request.ReEditMode;
+    const QString mixFolder = AsFolder(folders.UserDir) + "Mix";
+    m_outDir = WithoutFinalSeparator(FolderExists(mixFolder) ? mixFolder : folders.UserDir);
+    m_outBase.clear();
+    m_outFile.clear();
+    m_runKind = 1;
+    m_outDirLabel->setText(m_outDir);
+}
+
+void TMixFm::FormActivate()
+{
+    m_closingByProgram = false;
+    if (!m_reEditMode)
+        ResetPage();
+    m_program.clear();
+    m_outExt = ".mix";
+    m_baseCaption = "MIX:  ";
+    if (m_poolDir.isEmpty())
+        m_poolDir = AsFolder(m_state.Folders.TempDir);
+    m_poolDirLabel->setText(m_poolDir);
+
+    static const QMap<int, QString> captions{
+        {process::Mix, "MIX: Quick Mix of Mono/Stereo Files"},
+        {process::RemixToStereo, "MIX: Quick Mix of Mono/Stereo Files"},
+        {process::MixOffGrid, "MIXCREATE: Create (and optionally run) Mixfile"},
+        {process::MixFromMixfile, "MIXEDIT: Edit Mixfile"},
+        {process::MultichannelMix, "MCHMIX: Mix inputs to create a multichannel file"}};
+    m_baseCaption = captions.value(m_processNo, m_baseCaption);
+    setWindowTitle(m_baseCaption);
+    SetStatus("Create mixfiles or perform a mix. ");
+    m_mixLengthMs = 0;
+    m_outfile->clear();
+    m_name->clear();
+    m_folder->clear();
+    m_timeLock = m_levelLock = m_panLock = false;
+    m_mixfileName.clear();
+    m_outputRow->hide();
+    m_ok->setText("MIX");
+
+    const QString cellMixfile = PathWithoutExt(m_inFile) + ".mix";
+    const auto selectFirst = [this](int kind) {
+        if (m_pool->count() == 0)
+            return;
+        m_pool->setCurrentRow(0);
+        SetMixProcess(kind);
+        ShowPoolItem(0);
+    };
+    switch (m_processNo) {
+    case process::Mix:
+    case process::RemixToStereo:
+        m_multichannel->setChecked(false);
+        ShowMixLists(m_reEditMode);
+        if (m_reEditMode && FileExists(cellMixfile))
+            LoadMixfile(cellMixfile);
+        else if (!m_reEditMode)
+            FillPoolFromInput();
+        selectFirst(0);
+        break;
+    case process::MixOffGrid:
+        m_multichannel->setChecked(false);
+        ShowMixLists(true);
+        if (m_reEditMode && FileExists(cellMixfile))
+            LoadMixfile(cellMixfile);
+        if (!m_reEditMode)
+            ClearPool();
+        else if (m_pool->count() > 0)
+            ShowPoolItem(0);
+        SetMixProcess(3);
+        break;
+    case process::MixFromMixfile:
+        m_multichannel->setChecked(false);
+        ShowMixLists(true);
+        if (m_reEditMode && FileExists(cellMixfile))
+            LoadMixfile(cellMixfile);
+        else if (!m_reEditMode)
+            FillPoolFromInput();
+        selectFirst(1);
+        break;
+    case process::MultichannelMix:
+        m_multichannel->setChecked(true);
+        if (const QString mmx = PathWithoutExt(m_inFile) + ".mmx"; m_reEditMode && FileExists(mmx))
+            LoadMmxFile(mmx);
+        else if (!m_reEditMode)
+            FillPoolFromInput();
+        selectFirst(0);
+        break;
+    default:
+        // A mix of a mixfile that the user opens here.
+        m_program = "submix mix ";
+        ShowMixLists(true);
+        m_runKind = kMixOfMixfile;
+        SetFileBoxes(2);
+        m_outDirLabel->setText(m_outDir);
+        m_outputRow->show();
+        m_status1->setText("CDP: " + m_program.trimmed());
+        break;
+    }
+}
+
+void TMixFm::ResetPage()
+{
+    SetStatus({});
+    CloseTextBox();
+    m_lineEditor->hide();
+    m_sfiles->clear();
+    m_mixlist->clear();
+    m_lineLabel->setText("0");
+    m_altered = false;
+    m_minutes->setText("0");
+    m_seconds->setText("0");
+    m_level->setText("0");
+    m_pan->setText("0");
+    m_panTick->setChecked(false);
+    for (QSlider* slider : {m_timeSlider, m_levelSlider, m_panSlider}) {
+        const QSignalBlocker quiet(slider);
+        slider->setValue(0);
+    }
+    SetFileBoxes(0);
+    for (QLabel* label : {m_timeLabel, m_level1Label, m_pan1Label, m_level2Label, m_pan2Label, m_length, m_chans})
+        label->clear();
+    m_levelCaption->setText("LEVEL  Ch1");
+    m_panCaption->setText("[PAN]  Ch1");
+    m_mixLength->setText("0:0.000");
+    m_mixLengthMs = 0;
+}
+
+void TMixFm::FillPoolFromInput()
+{
+    ClearPool();
+    if (!m_inFile.isEmpty())
+        AddSoundfile(m_inFile);
+    const QString temp = AsFolder(m_state.Folders.TempDir);
+    for (const QString& line : LinesOf(temp + "~Inf2.lst")) {
+        if (!line.trimmed().isEmpty())
+            AddSoundfile(ResolveStoredPath(line.trimmed(), temp));
+    }
+    LoadSourceCells();
+}
+
+void TMixFm::SetMixProcess(int kind)
+{
+    const MixRunKind* row = FindMixRunKind(kind);
+    if (!row)
+        return;
+    if (row->ProcessNo > 0) {
+        m_processNo = row->ProcessNo;
+        m_program = row->Program;
+        m_processName = row->ShortName;
+    } else if (m_processNo == process::Mix || m_processNo == process::RemixToStereo) {
+        m_program = "submix mix ";
+        m_processName = "Mix";
+    } else if (m_processNo == process::MultichannelMix) {
+        m_program = "newmix ";
+        m_processName = "MchMix";
+    }
+    m_runKind = row->RunKind;
+    m_ok->setText(row->OkCaption);
+    m_ok->setEnabled(true);
+    QString addition = row->CaptionAddition;
+    if (kind == 0)
+        addition = m_processNo == process::Mix               ? "Mix Listed Soundfiles"
+                   : m_processNo == process::MultichannelMix ? "Multi-channel Mix of Listed Soundfiles"
+                                                             : QString();
+    setWindowTitle(addition.isEmpty() ? m_baseCaption : m_baseCaption + ' ' + addition);
+    SetStatus(row->Status);
+    m_status1->setText("CDP: " + m_program.trimmed());
+
+    switch (kind) {
+    case 0:
+        SetFileBoxes(m_processNo == process::MultichannelMix ? 2 : 0);
+        m_itemPanel->setVisible(true);
+        break;
+    case 1:
+    case 3:
+        SetFileBoxes(2);
+        m_outDirLabel->setText(m_outDir);
+        ShowMixLists(true);
+        if (kind == 3)
+            m_outExt = ".mix";
+        break;
+    case 4:
+        SetFileBoxes(1);
+        ShowMixLists(true);
+        break;
+    default:
+        SetFileBoxes(2);
+        m_outDirLabel->setText(m_outDir);
+        m_itemPanel->setVisible(true);
+        SetStatus(row->Status + "Open a valid mixfile as input, enter an output mixfile name and click the PROCESS "
+                                "button.");
+        break;
+    }
+}
+
+void TMixFm::SetFileBoxes(int state)
+{
+    const auto dress = [](QWidget* box, bool on) {
+        box->setEnabled(on);
+        // An enabled input box is what the checks before a run look at.
+        box->setStyleSheet(on ? "background: rgb(200, 0, 100); color: white;" : QString());
+    };
+    dress(m_infile, state >= 1);
+    dress(m_outfile, state >= 2);
+    dress(m_extension, state >= 2);
+    if (state == 0)
+        m_infile->clear();
+    if (state < 2)
+        m_outfile->clear();
+    if (state == 2) {
+        // A mix of a mixfile in the window makes a sound.
+        m_extension->setItemText(0, m_processNo == process::MultichannelMix                          ? ".mmx"
+                                    : m_runKind == kMixOfMixfile && !IsMixEditorProcess(m_processNo) ? ".wav"
+                                                                                                     : ".mix");
+        m_outExt = m_extension->currentText();
+    }
+}
+
+void TMixFm::ShowMixLists(bool show)
+{
+    m_mixGroup->setVisible(show && !m_multichannel->isChecked());
+    m_replaceWithMixList->setVisible(show);
+}
+
+void TMixFm::CancelBtnClick()
+{
+    SetStatus({});
+    CloseTextBox();
+    m_inFile.clear();
+    m_outBase.clear();
+    m_comStr.Mode = 0;
+    CloseByProgram();
+}
+
+void TMixFm::CloseByProgram()
+{
+    m_closingByProgram = true;
+    done(Rejected);
+}
+
+void TMixFm::closeEvent(QCloseEvent* event)
+{
+    if (!m_closingByProgram) {
+        event->ignore();
+        CancelBtnClick();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void TMixFm::reject()
+{
+    if (m_closingByProgram)
+        QDialog::reject();
+    else
+        CancelBtnClick();
+}
+
+void TMixFm::ResetBtnClick()
+{
+    if (m_dialogs.Ask(BoxKind::Confirmation, "Reset will clear the current Mixlist\nAre you sure", Buttons::YesNo) ==
+        Answer::No)
+        return;
+    ResetPage();
+    SetStatus("Create mixfiles or perform a mix");
+}
+
+void TMixFm::SetStatus(const QString& text)
+{
+    m_status0->setText(text);
+}
+
+void TMixFm::ShowUsage()
+{
+    int process = m_processNo;
+    if (m_mixGroup->isVisible())
+        process = process::MixFromMixfile;
+    else if (m_mchGroup->isVisible())
+        process = process::MultichannelMix;
+    const QString file = UsageFileFor(process, m_state.Folders.BatDir);
+    if (file.isEmpty())
+        return;
+    m_usage.ShowUsage(process, file);
+    m_usage.setWindowTitle(windowTitle());
+    PlaceWindow(&m_usage, this, BoxPlace{150, y() + 200});
+    m_usage.exec();
+}
+
+// ---- the soundfile list and the current sound --------------------------------------------------------------------
+
+QString TMixFm::PoolPath(int row) const
+{
+    if (row < 0 || row >= m_pool->count())
+        return {};
+    return row < m_entries.size() ? m_entries[row].SoundFile : m_pool->item(row)->text();
+}
+
+MixRec* TMixFm::CurrentEntry()
+{
+    const int row = m_pool->currentRow();
+    return row >= 0 && row < m_entries.size() ? &m_entries[row] : nullptr;
+}
+
+void TMixFm::AddSoundfile(const QString& path)
+{
+    if (m_pool->count() >= kMostEntries) {
+        m_dialogs.Error("The soundfile list holds at most " + QString::number(kMostEntries) + " sounds.", kMixPlace);
+        return;
+    }
+    m_entries.append(MixRec{});
+    m_pool->addItem(FileNameOnly(path));
+    m_pool->item(m_pool->count() - 1)->setToolTip(path);
+    m_pool->setCurrentRow(m_pool->count() - 1);
+    m_entries.back().SoundFile.clear();
+    // The entry learns its file when the sound is selected.
+    m_pool->item(m_pool->count() - 1)->setData(Qt::UserRole, path);
+    SelectSound(m_pool->count() - 1);
+}
+
+void TMixFm::SelectSF1Click()
+{
+    const QString folder = FolderExists(m_poolDir) ? m_poolDir : m_state.Folders.TempDir;
+    const QString path = m_dialogs.OpenFile({.Title = "Select soundfile", .Folder = folder, .Filter = kSoundFilter});
+    if (!path.isEmpty() && FileExists(path))
+        AddSoundfile(path);
+}
+
+void TMixFm::PoolOpen1Click()
+{
+    const QString pool = AsFolder(m_state.Folders.UserDir) + "Pool";
+    EnsureFolder(pool);
+    const QString folder = FolderExists(pool) ? pool : m_state.Folders.UserDir;
+    const QString path = m_dialogs.OpenFile(
+        {.Title = "Open Pool File",
+         .Folder = folder,
+         .Filter = "File List(*.lst)|*.lst|Text files (*.txt)|*.txt|All Files (*.*)|*.*",
+         .FileName = FileExists(AsFolder(folder) + "RecFiles.txt") ? QString("RecFiles.txt") : QString()});
+    if (!path.isEmpty())
+        LoadPoolList(path);
+}
+
+void TMixFm::LoadPoolList(const QString& path)
+{
+    QStringList items;
+    for (const QString& line : LinesOf(path)) {
+        const QString item = ResolveStoredPath(line.trimmed(), FolderOf(path));
+        static const QStringList kept{".wav", ".aif", ".aifc"};
+        if (!line.trimmed().isEmpty() && kept.contains(ExtensionOf(item)) && FileExists(item))
+            items << item;
+    }
+    items.sort();
+    ClearPool();
+    for (const QString& item : std::as_const(items).mid(0, kMostEntries)) {
+        m_entries.append(MixRec{});
+        m_pool->addItem(FileNameOnly(item));
+        m_pool->item(m_pool->count() - 1)->setData(Qt::UserRole, item);
+        m_pool->item(m_pool->count() - 1)->setToolTip(item);
+    }
+    if (m_pool->count() > 0) {
+        m_pool->setCurrentRow(0);
+        ShowPoolItem(0);
+    }
+}
+
+void TMixFm::DeleteSfile1Click()
+{
+    const int row = m_pool->currentRow();
+    if (row < 0)
+        return;
+    if (m_pool->count() == 1) {
+        ClearPool();
+        return;
+    }
+    delete m_pool->takeItem(row);
+    if (row < m_entries.size())
+        m_entries.removeAt(row);
+    if (m_pool->count() > 0)
+        ShowPoolItem(std::min(row, m_pool->count() - 1));
+}
+
+void TMixFm::ClearPool()
+{
+    m_pool->clear();
+    m_entries.clear();
+    m_name->clear();
+    m_folder->clear();
+    m_source->clear();
+    m_length->clear();
+    m_chans->clear();
+    for (QLabel* peak : m_peaks)
+        peak->clear();
+}
+
+void TMixFm::SFDirChangeClick()
+{
+    SetStatus("Select current Soundfiles/Project Folder");
+    const QString start = FolderExists(m_poolDir) ? m_poolDir : m_state.Folders.TempDir;
+    const QString folder =
+        m_dialogs.SelectFolder({.Title = "Select current Soundfiles/Project Folder", .Folder = start});
+    if (folder.isEmpty())
+        return;
+    m_poolDir = AsFolder(folder);
+    m_poolDirLabel->setText(m_poolDir);
+}
+
+void TMixFm::ShowPoolItem(int row)
+{
+    if (m_pool->count() == 0)
+        return;
+    row = std::clamp(row, 0, m_pool->count() - 1);
+    if (m_pool->currentRow() != row) {
+        const QSignalBlocker quiet(m_pool);
+        m_pool->setCurrentRow(row);
+    }
+    const QString path = m_pool->item(row)->data(Qt::UserRole).toString();
+    m_poolDirLabel->setText(FolderOf(path));
+    if (FileExists(path))
+        SelectSound(row);
+    if (row == 0 && ToInt(m_entries.value(0).Chans).value_or(1) > 2 && !m_multichannel->isChecked())
+        m_multichannel->setChecked(true);
+}
+
+void TMixFm::SelectSound(int row)
+{
+    const QString path = m_pool->item(row)->data(Qt::UserRole).toString();
+    if (!IsSoundExtension(path)) {
+        m_dialogs.Error("Selected file is not a recognised Soundfile");
+        return;
+    }
+    MixRec& entry = m_entries[row];
+    if (!entry.SoundFile.isEmpty()) {
+        ShowEntry(entry);
+        std::optional<int> channels = ToInt(entry.Chans);
+        if (!channels) {
+            m_dialogs.Error("Soundfile: number of channels not clear; assuming 1.");
+            channels = 1;
+        }
+        EnableChannelButtons(*channels);
+        return;
+    }
+    entry.SoundFile = path;
+    m_name->setText(FileNameOnly(path));
+    m_folder->setText(FolderOf(path));
+    const SoundFileInfo info = ShowSoundInfo(path);
+    if (info.Channels <= 0) {
+        m_dialogs.Error("Soundfile has 0 channels.");
+        return;
+    }
+    EnableChannelButtons(info.Channels);
+    SetDefaultParams(info.Channels);
+    entry.Chans = QString::number(info.Channels);
+    entry.DurationText = info.LengthText;
+    entry.DurationMs = int(std::lround(info.Seconds() * 1000));
+    entry.Peaks = info.Peaks;
+    entry.StartTime = "0";
+    entry.Level1 = "1.0";
+    entry.Pan1 = info.Channels == 1 ? "0" : "-1.0";
+    entry.Level2 = info.Channels == 1 ? "0" : "1.0";
+    entry.Pan2 = info.Channels == 1 ? "0" : "1.0";
+    ShowEntry(entry);
+}
+
+void TMixFm::ShowEntry(const MixRec& entry)
+{
+    const QString name = FileNameOnly(entry.SoundFile);
+    const QString folder = FolderOf(entry.SoundFile);
+    m_name->setText(name);
+    m_folder->setText(folder);
+    m_source->setText(entry.SourceCell.isEmpty() ? QString() : "Source/saved: " + entry.SourceCell);
+    m_chans->setText(entry.Chans);
+    m_length->setText(entry.DurationText);
+    const int channels = std::clamp(ToInt(entry.Chans).value_or(1), 1, kMaxChannelButtons);
+    for (int channel = 0; channel < m_peaks.size(); ++channel) {
+        m_peaks[channel]->setVisible(channel < channels);
+        m_peaks[channel]->setText(channel == 0 && entry.Peaks.isEmpty()
+                                      ? "no data"
+                                      : "Ch." + QString::number(channel + 1) + " " + entry.Peaks.value(channel));
+    }
+    const MixRec shown = entry; // the edits below write into the entry
+    const MinSec time = SecsToMinSec(shown.StartTime);
+    m_minutes->setText(time.Minutes.isEmpty() ? "0" : time.Minutes);
+    m_seconds->setText(time.Seconds);
+    m_level1Label->setText(shown.Level1);
+    m_pan1Label->setText(shown.Pan1);
+    const bool stereo = channels == 2;
+    m_level2Label->setText(stereo ? shown.Level2 : QString());
+    m_pan2Label->setText(stereo && !m_multichannel->isChecked() ? shown.Pan2 : QString());
+    if (!m_multichannel->isChecked()) {
+        m_channelButtons.front()->setChecked(true);
+        ChannelButtonClick(1);
+    }
+    if (MixRec* current = CurrentEntry(); current == &entry)
+        *current = shown;
+}
+
+void TMixFm::SetDefaultParams(int channels)
+{
+    m_panTick->setChecked(true);
+    m_channelButtons.front()->setChecked(true);
+    m_levelCaption->setText("LEVEL  Ch1");
+    m_panCaption->setText("[PAN]  Ch1");
+    m_minutes->setText("0");
+    m_seconds->setText("0");
+    m_level->setText("1.0");
+    m_pan->setText(channels == 1 ? "0" : "-1.0");
+    m_level1Label->setText("1.0");
+    m_pan1Label->setText(channels == 1 ? "0" : "-1.0");
+    m_level2Label->setText(channels == 1 ? QString() : "1.0");
+    m_pan2Label->setText(channels == 1 || m_multichannel->isChecked() ? QString() : "1.0");
+}
+
+SoundFileInfo TMixFm::ShowSoundInfo(const QString& path)
+{
+    setWindowTitle(m_baseCaption + " Getting File Information...");
+    const SoundFileInfo info = m_info.QuerySoundFileInfo(path);
+    setWindowTitle(m_baseCaption);
+    if (info.Channels <= 0)
+        m_dialogs.Error("Unable to get File Information");
+    m_length->setText(info.Channels > 0 ? info.LengthText : "0");
+    return info;
+}
+
+void TMixFm::LoadSourceCells()
+{
+    if (m_entries.isEmpty())
+        return;
+    const QStringList lines = LinesOf(AsFolder(m_state.Folders.TempDir) + kMixInputList);
+    for (qsizetype row = 0; row < lines.size() && row < m_entries.size(); ++row) {
+        const SplitLine split = SplitFirstField(lines[row]);
+        if (!split.First.isEmpty() && IsSameFile(split.First, m_entries[row].SoundFile))
+            m_entries[row].SourceCell = split.Rest;
+    }
+    if (m_pool->currentRow() >= 0 && CurrentEntry())
+        m_source->setText(CurrentEntry()->SourceCell.isEmpty() ? QString()
+                                                               : "Source/saved: " + CurrentEntry()->SourceCell);
+}
+
+void TMixFm::ShowSourceFiles()
+{
+    const QString list = AsFolder(m_state.Folders.TempDir) + kMixInputList;
+    if (!FileExists(list)) {
+        m_textBox->show();
+        return;
+    }
+    QStringList lines;
+    for (const QString& line : LinesOf(list)) {
+        const SplitLine split = SplitFirstField(line);
+        lines << FileNameOnly(split.First) + "   " + FileNameOnly(split.Rest);
+    }
+    ShowText(lines, false);
+}
+
+void TMixFm::ShowFileInfo(const QString& path)
+{
+    if (!FileExists(path)) {
+        m_dialogs.Error("No current soundfile!\nSelect soundfile from Pool or from File Menu");
+        return;
+    }
+    const SoundFileInfo info = m_info.QuerySoundFileInfo(path);
+    const QString report = m_state.Folders.BatDir + "sflen.txt";
+    if (info.Channels <= 0 && !FileExists(report)) {
+        m_dialogs.Error("Sorry - cannot find Soundfile details\nPlease reselect the soundfile and try again");
+        return;
+    }
+    QStringList lines{path, "channels: " + QString::number(info.Channels), "duration: " + info.LengthText + " secs",
+                      "sample rate: " + QString::number(info.SampleRate)};
+    for (qsizetype channel = 0; channel < info.Peaks.size(); ++channel)
+        lines << "peak of channel " + QString::number(channel + 1) + ": " + info.Peaks[channel];
+    ShowText(lines, true);
+}
+
+int TMixFm::CheckedChannel() const
+{
+    for (int channel = 0; channel < m_channelButtons.size(); ++channel) {
+        if (m_channelButtons[channel]->isChecked())
+            return channel + 1;
+    }
+    return 1;
+}
+
+void TMixFm::ChannelButtonClick(int channel)
+{
+    m_levelCaption->setText("LEVEL  Ch" + QString::number(channel));
+    if (channel <= 2)
+        m_panCaption->setText("[PAN]  Ch" + QString::number(channel));
+    const QString level = (channel % 2 == 1 ? m_level1Label : m_level2Label)->text();
+    if (!level.isEmpty())
+        m_level->setText(level);
+    if (channel <= 2) {
+        const QString pan = (channel == 1 ? m_pan1Label : m_pan2Label)->text();
+        const bool ticked = m_panTick->isChecked();
+        if (!pan.isEmpty())
+            m_pan->setText(pan);
+        // Showing a channel's pan is no choice of the user's to write pans.
+        m_panTick->setChecked(ticked);
+    }
+}
+
+void TMixFm::EnableChannelButtons(int count)
+{
+    for (int channel = 0; channel < m_channelButtons.size(); ++channel)
+        m_channelButtons[channel]->setEnabled(channel < std::clamp(count, 1, kMaxChannelButtons));
+}
+
+// ---- the mix list --------------------------------------------------------------------------------------------------
+
+bool TMixFm::MakeLine(QString& line)
+{
+    const MixRec* entry = CurrentEntry();
+    if (!entry || entry->SoundFile.isEmpty() || m_name->text().isEmpty()) {
+        m_dialogs.Error("Please select soundfile using file selector.");
+        return false;
+    }
+    const MixLine made = MakeMixLine({.ChannelText = entry->Chans,
+                                      .Time = m_timeLabel->text(),
+                                      .Channels = m_chans->text(),
+                                      .Level1 = m_level1Label->text(),
+                                      .Pan1 = m_pan1Label->text(),
+                                      .Level2 = m_level2Label->text(),
+                                      .Pan2 = m_pan2Label->text(),
+                                      .WithPans = m_panTick->isChecked()},
+                                     m_pool->currentRow() + 1);
+    for (const QString& warning : made.Warnings)
+        m_dialogs.Warn(warning);
+    line = made.Params;
+    return true;
+}
+
+void TMixFm::AddtoList1Click()
+{
+    if (m_processNo == process::Mix)
+        m_processNo = process::MixFromMixfile;
+    ShowMixLists(true);
+    QString line;
+    if (!MakeLine(line))
+        return;
+    m_sfiles->addItem(CurrentEntry()->SoundFile);
+    m_mixlist->addItem(line);
+    m_altered = true;
+    UpdateMixLength();
+}
+
+void TMixFm::InsertList1Click()
+{
+    const int row = m_sfiles->currentRow();
+    if (row < 0) {
+        m_dialogs.Error("Please click on Soundfile in List\nto select insertion point");
+        return;
+    }
+    QString line;
+    if (!MakeLine(line))
+        return;
+    m_sfiles->insertItem(row, CurrentEntry()->SoundFile);
+    m_mixlist->insertItem(row, line);
+    m_altered = true;
+    UpdateMixLength();
+}
+
+void TMixFm::UpdateItem1Click()
+{
+    const int row = m_sfiles->currentRow();
+    if (row < 0) {
+        m_dialogs.Error("Please click on Soundfile in List\nto select insertion point");
+        return;
+    }
+    QString line;
+    if (!MakeLine(line))
+        return;
+    m_sfiles->item(row)->setText(CurrentEntry()->SoundFile);
+    m_mixlist->item(row)->setText(line);
+    m_altered = true;
+}
+
+void TMixFm::DeleteItem1Click()
+{
+    const int row = m_sfiles->currentRow();
+    if (row < 0) {
+        m_dialogs.Error("Nothing to Delete!");
+        return;
+    }
+    if (!m_dialogs.Confirm("Remove: " + m_sfiles->item(row)->text() + "?"))
+        return;
+    delete m_sfiles->takeItem(row);
+    delete m_mixlist->takeItem(row);
+    m_altered = true;
+}
+
+void TMixFm::EditParams1Click()
+{
+    const int row = m_sfiles->currentRow();
+    if (row < 0 || row >= m_mixlist->count())
+        return;
+    const QString sound = m_sfiles->item(row)->text();
+    m_name->setText(FileNameOnly(sound));
+    m_folder->setText(FolderOf(sound));
+    if (!FileExists(sound)) {
+        m_dialogs.Warn("WARNING: Soundfile does not exist!\nCannot get soundfile length");
+        m_length->hide();
+    } else {
+        m_length->show();
+    }
+    const std::array<QString, 6> fields = ParseMixParams(m_mixlist->item(row)->text());
+    const MinSec time = SecsToMinSec(fields[0]);
+    m_minutes->setText(time.Minutes.isEmpty() ? "0" : time.Minutes);
+    m_seconds->setText(time.Seconds);
+    m_timeLabel->setText(fields[0]);
+    const int channels = ToInt(fields[1]).value_or(1);
+    m_chans->setText(QString::number(channels));
+    m_level1Label->setText(fields[2]);
+    m_pan1Label->setText(fields[3]);
+    m_level2Label->setText(fields[4]);
+    m_pan2Label->setText(fields[5]);
+    m_panTick->setChecked(!fields[3].isEmpty());
+    m_channelButtons.front()->setChecked(true);
+    ChannelButtonClick(1);
+    EnableChannelButtons(channels);
+}
+
+void TMixFm::ManualEdit1Click()
+{
+    const int row = m_mixlist->currentRow();
+    if (row < 0) {
+        m_dialogs.Error("Nothing selected!\nPlease click on a Mixlist Item to select it");
+        return;
+    }
+    m_lineEdit->setText(m_mixlist->item(row)->text());
+    m_lineEditor->show();
+    m_lineEdit->setFocus();
+    m_altered = true;
+}
+
+void TMixFm::ClearMixlist1Click()
+{
+    if (!m_mixGroup->isVisible() || m_sfiles->count() == 0)
+        return;
+    if (!m_dialogs.Confirm("Clear current Mix List without saving.\nAre you sure?", Buttons::OkCancel))
+        return;
+    CloseTextBox();
+    m_lineEditor->hide();
+    m_sfiles->clear();
+    m_mixlist->clear();
+    m_lineLabel->setText("0");
+    m_mixLengthMs = 0;
+    m_mixLength->setText("0:0.000");
+}
+
+void TMixFm::AddToEndClick()
+{
+    const MinSec end = MsToMinSec(m_mixLengthMs);
+    m_minutes->setText(end.Minutes);
+    m_seconds->setText(end.Seconds);
+}
+
+void TMixFm::UpdateMixLength()
+{
+    const MixRec* entry = CurrentEntry();
+    const int end =
+        (entry ? entry->DurationMs : 0) + int(std::lround(ToReal(m_timeLabel->text().trimmed()).value_or(0) * 1000));
+    if (end > m_mixLengthMs) {
+        m_mixLengthMs = end;
+        m_mixLength->setText(FormatMixLength(end));
+    }
+}
+
+void TMixFm::SendItemToPool(int row)
+{
+    if (row < 0 || row >= m_sfiles->count())
+        return;
+    const QString sound = m_sfiles->item(row)->text();
+    if (!FileExists(sound)) {
+        if (m_dialogs.Confirm("Selected file does not exist.\nRemove from Mix List?")) {
+            delete m_sfiles->takeItem(row);
+            delete m_mixlist->takeItem(row);
+        }
+        return;
+    }
+    if (!m_allowDuplicates->isChecked()) {
+        for (int item = 0; item < m_pool->count(); ++item) {
+            if (PoolPath(item).compare(sound, Qt::CaseInsensitive) == 0 ||
+                m_pool->item(item)->data(Qt::UserRole).toString().compare(sound, Qt::CaseInsensitive) == 0) {
+                m_pool->setCurrentRow(item);
+                ShowPoolItem(item);
+                return;
+            }
+        }
+    }
+    if (m_pool->count() >= kMostEntries) {
+        m_dialogs.Error("The soundfile list holds at most " + QString::number(kMostEntries) + " sounds.", kMixPlace);
+        return;
+    }
+    const std::array<QString, 6> fields = ParseMixParams(m_mixlist->item(row)->text());
+    const SoundFileInfo info = m_info.QuerySoundFileInfo(sound);
+    m_entries.append({.SoundFile = sound,
+                      .DurationText = info.LengthText,
+                      .DurationMs = int(std::lround(info.Seconds() * 1000)),
+                      .StartTime = fields[0].isEmpty() ? "0" : fields[0],
+                      .Chans = fields[1].isEmpty() ? "1" : fields[1],
+                      .Level1 = fields[2],
+                      .Pan1 = fields[3],
+                      .Level2 = fields[4],
+                      .Pan2 = fields[5],
+                      .Peaks = info.Peaks});
+    m_pool->addItem(FileNameOnly(sound));
+    m_pool->item(m_pool->count() - 1)->setData(Qt::UserRole, sound);
+    m_pool->setCurrentRow(m_pool->count() - 1);
+    ShowPoolItem(m_pool->count() - 1);
+}
+
+void TMixFm::SendWholeListToPool()
+{
+    const int room = kMostEntries - m_pool->count();
+    for (int row = 0; row < m_sfiles->count() && row < room; ++row)
+        SendItemToPool(row);
+}
+
+void TMixFm::ReplacePoolWithMixList()
+{
+    ClearPool();
+    for (int row = 0; row < m_sfiles->count() && m_pool->count() < kMostEntries; ++row) {
+        const QString sound = m_sfiles->item(row)->text();
+        if (IsMixComment(sound))
+            continue;
+        const std::array<QString, 6> fields = ParseMixParams(m_mixlist->item(row)->text());
+        m_entries.append({.SoundFile = sound,
+                          .StartTime = fields[0].isEmpty() ? "0" : fields[0],
+                          .Chans = fields[1].isEmpty() ? "1" : fields[1],
+                          .Level1 = fields[2],
+                          .Pan1 = fields[3],
+                          .Level2 = fields[4],
+                          .Pan2 = fields[5]});
+        m_pool->addItem(FileNameOnly(sound));
+        m_pool->item(m_pool->count() - 1)->setData(Qt::UserRole, sound);
+    }
+}
+
+void TMixFm::AddPoolToMixList()
+{
+    if (m_processNo == process::Mix)
+        m_processNo = process::MixFromMixfile;
+    for (int row = 0; row < m_pool->count(); ++row) {
+        m_pool->setCurrentRow(row);
+        ShowPoolItem(row);
+        AddtoList1Click();
+    }
+}
+
+void TMixFm::ReplaceFilesFromLine()
+{
+    if (m_pool->count() == 0)
+        return;
+    const std::optional<QString> answer =
+        m_dialogs.InputQuery("ENTER OFFSET VALUE", "Replace files from Line number", "1");
+    const int line = answer ? ToInt(answer->trimmed()).value_or(0) : 0;
+    const int start = std::max(line - 1, 0);
+    while (m_sfiles->count() < start + m_pool->count()) {
+        m_sfiles->addItem(QString());
+        m_mixlist->addItem(MakeMixLine({.ChannelText = "1", .Time = "0", .Channels = "1", .Level1 = "1.0"}, 1).Params);
+    }
+    for (int item = 0; item < m_pool->count(); ++item)
+        m_sfiles->item(start + item)->setText(PoolPath(item));
+}
+
+void TMixFm::SelectMixRow(int row)
+{
+    if (row < 0)
+        return;
+    for (QListWidget* list : {m_sfiles, m_mixlist}) {
+        const QSignalBlocker quiet(list);
+        list->setCurrentRow(row);
+    }
+    m_lineLabel->setText(QString::number(row + 1));
+}
+
+MixList TMixFm::CurrentList() const
+{
+    MixList list;
+    for (int row = 0; row < m_sfiles->count(); ++row)
+        list.Sounds << m_sfiles->item(row)->text();
+    for (int row = 0; row < m_mixlist->count(); ++row)
+        list.Params << m_mixlist->item(row)->text();
+    return list;
+}
+
+void TMixFm::ShowList(const MixList& list)
+{
+    m_sfiles->clear();
+    m_mixlist->clear();
+    m_sfiles->addItems(list.Sounds);
+    m_mixlist->addItems(list.Params);
+}
+
+// ---- multichannel mixes ------------------------------------------------------------------------------------------
+
+void TMixFm::MchChkClick(bool on)
+{
+    if (on)
+        CancelProcess1Click();
+    m_processMenu->setEnabled(!on);
+    m_mixListMenu->setEnabled(!on);
+    m_addPoolToMix->setEnabled(!on);
+    m_panPanel->setVisible(!on);
+    m_pan1Label->setVisible(!on);
+    m_pan2Label->setVisible(!on);
+    m_mixGroup->setVisible(!on);
+    m_replaceWithMixList->setVisible(!on);
+    m_mchGroup->setVisible(on);
+}
+
+void TMixFm::AddRouteParams()
+{
+    int channel = 0;
+    for (int button = 0; button < m_channelButtons.size(); ++button)
+        channel = m_channelButtons[button]->isChecked() ? button + 1 : channel;
+    int route = 1;
+    for (int button = 0; button < m_routeButtons.size(); ++button)
+        route = m_routeButtons[button]->isChecked() ? button + 1 : route;
+    m_route->setText(m_route->text() + ' ' + QString::number(channel) + ':' + QString::number(route) + ' ' +
+                     m_level->text().trimmed());
+}
+
+void TMixFm::InsertInMchList()
+{
+    const MixRec* entry = CurrentEntry();
+    if (!entry || entry->SoundFile.isEmpty()) {
+        m_dialogs.Error("Please select soundfile using file selector.");
+        return;
+    }
+    if (m_mchList->count() == 0)
+        m_mchList->addItem(m_outChans->text().trimmed());
+    // The mix runs in the temporary folder, so its sounds need no folder there.
+    const QString folder = FolderOf(entry->SoundFile);
+    const QString sound =
+        IsSameFile(folder, m_state.Folders.TempDir) ? FileNameOnly(entry->SoundFile) : entry->SoundFile;
+    m_mchList->addItem(sound + ' ' + m_timeLabel->text() + ' ' + m_chans->text() + ' ' + m_route->text());
+    m_route->clear();
+}
+
+void TMixFm::ClearMchList()
+{
+    if (m_dialogs.Confirm("Clear Multi-channel Mix list?"))
+        m_mchList->clear();
+}
+
+// ---- mixfiles ----------------------------------------------------------------------------------------------------
+
+bool TMixFm::LoadMixfile(const QString& path)
+{
+    if (!FileExists(path)) {
+        m_dialogs.Error("Mixfile: " + path + " does not exist.");
+        return false;
+    }
+    if (m_sfiles->count() > 0 && !m_dialogs.Confirm("Loading a mixfile will clear the current Mixlist.\nAre you sure?"))
+        return false;
+    const std::optional<MixList> list = ReadMixfile(path, m_state.Folders.TempDir);
+    if (!list) {
+        m_dialogs.Error("Mixfile: " + path + " cannot be read.");
+        return false;
+    }
+    ShowList(*list);
+    SetFileBoxes(2);
+    m_infile->setText(path);
+    m_mixfileName = path;
+    if (!path.contains('~'))
+        m_outDir = WithoutFinalSeparator(FolderOf(path));
+    m_outDirLabel->setText(m_outDir);
+    return true;
+}
+
+bool TMixFm::LoadMmxFile(const QString& path)
+{
+    const std::optional<QStringList> lines = ReadLines(path);
+    if (!lines) {
+        m_dialogs.Error("Mixfile: " + path + " does not exist.");
+        return false;
+    }
+    m_mchList->clear();
+    m_mchList->addItems(*lines);
+    SetFileBoxes(2);
+    m_infile->setText(path);
+    m_mixfileName = path;
+    m_outDir = WithoutFinalSeparator(FolderOf(path));
+    m_outDirLabel->setText(m_outDir);
+    return true;
+}
+
+void TMixFm::OpenMix1Click()
+{
+    const QString path = m_dialogs.OpenFile(
+        {.Title = "Open Mix File", .Folder = m_outDir, .Filter = "MixFiles (*.mix)|*.mix|Any files (*.*)|*.*"});
+    if (path.isEmpty())
+        return;
+    if (m_multichannel->isChecked())
+        m_multichannel->setChecked(false);
+    ShowMixLists(true);
+    if (LoadMixfile(path)) {
+        m_itemPanel->show();
+        m_replaceWithMixList->show();
+        m_mchGroup->hide();
+    }
+}
+
+void TMixFm::MmxOpen1Click()
+{
+    const QString path = m_dialogs.OpenFile({.Title = "Open Multichannel Mix File",
+                                             .Folder = m_outDir,
+                                             .Filter = "MixFiles (*.mmx)|*.mmx|Any files (*.*)|*.*"});
+    if (path.isEmpty() || !LoadMmxFile(path))
+        return;
+    if (!m_multichannel->isChecked())
+        m_multichannel->setChecked(true);
+    m_itemPanel->hide();
+    m_replaceWithMixList->hide();
+    m_mchGroup->show();
+}
+
+bool TMixFm::SaveMixfile()
+{
+    const MixList list = CurrentList();
+    if (list.IsEmpty()) {
+        m_dialogs.Error("Nothing to save!");
+        return false;
+    }
+    if (!list.IsConsistent()) {
+        m_dialogs.Error(kMismatchedHalves);
+        return false;
+    }
+    const QString name = m_outfile->text().trimmed();
+    const QString path = m_dialogs.SaveFile({.Title = "Save Mixfile...",
+                                             .Folder = m_outDir,
+                                             .Filter = kMixFilter,
+                                             .FileName = name.isEmpty() ? QString() : name + ".mix",
+                                             .DefaultExt = ".mix"});
+    if (path.isEmpty())
+        return false;
+    SetFileBoxes(2);
+    m_mixfileName = path;
+    m_infile->setText(path);
+    m_altered = false;
+    return m_dialogs.Check(WriteLines(path, list.Lines()));
+}
+
+void TMixFm::SaveMixfileSameName()
+{
+    // Each list goes to its own kind of file, and never to the scratch mixfile of a level test.
+    if (m_multichannel->isChecked()) {
+        if (LowerExtensionOf(m_mixfileName) == ".mmx" && !FileNameOnly(m_mixfileName).startsWith('~')) {
+            QStringList lines;
+            for (int row = 0; row < m_mchList->count(); ++row)
+                lines << m_mchList->item(row)->text();
+            m_dialogs.Check(WriteLines(m_mixfileName, lines));
+        } else {
+            MmxSave1Click();
+        }
+        return;
+    }
+    if (m_mixfileName.isEmpty() || LowerExtensionOf(m_mixfileName) != ".mix" ||
+        FileNameOnly(m_mixfileName).startsWith('~')) {
+        SaveMixfile();
+        return;
+    }
+    const MixList list = CurrentList();
+    if (!list.IsConsistent()) {
+        m_dialogs.Error(kMismatchedHalves);
+        return;
+    }
+    m_dialogs.Check(WriteLines(m_mixfileName, list.Lines()));
+}
+
+void TMixFm::MmxSave1Click()
+{
+    if (m_mchList->count() == 0) {
+        m_dialogs.Error("Nothing to save!");
+        return;
+    }
+    const QString path = m_dialogs.SaveFile({.Title = "Save Multi-channel Mixfile...",
+                                             .Folder = m_outDir,
+                                             .Filter = "Mixfiles (*.mmx)|*.mmx|Any files (*.*)|*.*",
+                                             .DefaultExt = ".mmx"});
+    if (path.isEmpty())
+        return;
+    SetFileBoxes(2);
+    m_mixfileName = path;
+    m_infile->setText(path);
+    QStringList lines;
+    for (int row = 0; row < m_mchList->count(); ++row)
+        lines << m_mchList->item(row)->text();
+    m_dialogs.Check(WriteLines(path, lines));
+}
+
+void TMixFm::MixdirChangeClick()
+{
+    SetStatus("Select Mixfiles Folder");
+    const QString start = FolderExists(m_outDir) ? m_outDir : m_state.Folders.UserDir;
+    const QString folder = m_dialogs.SelectFolder({.Title = "Select Mixfiles Folder", .Folder = start});
+    if (folder.isEmpty())
+        return;
+    m_outDir = WithoutFinalSeparator(folder);
+    m_outDirLabel->setText(m_outDir);
+}
+
+void TMixFm::AskSaveMixfile(const QStringList& lines)
+{
+    if (!m_dialogs.Confirm("Do you want to save the mixfile for this mix?"))
+        return;
+    const bool multichannel = m_processNo == process::MultichannelMix;
+    const QString path = m_dialogs.SaveFile(
+        {.Title = "Save Mixfile...",
+         .Folder = m_outDir,
+         .Filter = multichannel ? "Mixfiles (*.mix)|*.mix|Multichan (*.mmx)|*.mmx|Any files (*.*)|*.*" : kMixFilter,
+         .DefaultExt = multichannel ? ".mmx" : ".mix"});
+    if (!path.isEmpty() && m_dialogs.Check(WriteLines(path, lines)))
+        m_mixfileName = path;
+}
+
+void TMixFm::FileDropped(const QString& path)
+{
+    const QString extension = LowerExtensionOf(path);
+    if (extension == ".mix") {
+        ShowMixLists(true);
+        LoadMixfile(path);
+    } else if (extension == ".mmx") {
+        LoadMmxFile(path);
+    } else if (extension == ".wav") {
+        AddSoundfile(path);
+    } else if (extension == ".lst") {
+        LoadPoolList(path);
+    }
+}
+
+// ---- mixes and mixfile processes ---------------------------------------------------------------------------------
+
+void TMixFm::OKBtnClick()
+{
+    if (m_textBox->isVisible() || m_lineEditor->isVisible()) {
+        CloseTextBox();
+        m_lineEditor->hide();
+        return;
+    }
+    if (m_processNo == process::MultichannelMix) {
+        m_reEditMode = false;
+        QStringList lines;
+        for (int row = 0; row < m_mchList->count(); ++row)
+            lines << m_mchList->item(row)->text();
+        if (lines.isEmpty()) {
+            m_dialogs.Error("Nothing to mix!");
+            return;
+        }
+        MixList list;
+        for (const QString& line : std::as_const(lines)) {
+            const SplitLine split = SplitFirstField(line);
+            list.Sounds << split.First;
+            list.Params << split.Rest;
+        }
+        if (!WriteTempMixfile(list))
+            return;
+        AskSaveMixfile(lines);
+        m_comStr = {.ProcessNo = m_processNo,
+                    .Mode = 1,
+                    .Built = 1,
+                    .Program = "newmix multichan ",
+                    .Params = " -s0" + GainOption(m_gain->value())};
+        CloseByProgram();
+        return;
+    }
+    if (!IsMixEditorProcess(m_processNo)) {
+        if (!CheckBeforeRun())
+            RunMix();
+        return;
+    }
+
+    m_reEditMode = false;
+    MixList list = CurrentList();
+    if (!list.IsConsistent()) {
+        m_dialogs.Error(kMismatchedHalves);
+        return;
+    }
+    if (!list.IsEmpty()) {
+        m_comStr.Built = 1;
+    } else {
+        for (const MixRec& entry : std::as_const(m_entries)) {
+            if (entry.SoundFile.isEmpty())
+                continue;
+            QString params = entry.StartTime + ' ' + entry.Chans + ' ';
+            if (entry.Chans == "1")
+                params += entry.Level1 + ' ' + entry.Pan1;
+            else if (entry.Chans == "2")
+                params += entry.Level1 + ' ' + entry.Pan1 + ' ' + entry.Level2 + ' ' + entry.Pan2;
+            list.Sounds << entry.SoundFile;
+            list.Params << params;
+        }
+    }
+    if (list.IsEmpty()) {
+        m_dialogs.Error("Nothing to mix!");
+        return;
+    }
+    if (!WriteTempMixfile(list))
+        return;
+    AskSaveMixfile(list.Lines());
+    m_altered = false;
+    m_comStr.ProcessNo = m_processNo;
+    m_comStr.Mode = 1;
+    m_comStr.Program = "submix mix ";
+    m_comStr.Params = GainOption(m_gain->value());
+    CloseByProgram();
+}
+
+bool TMixFm::WriteTempMixfile(const MixList& list)
+{
+    const QString extension = m_processNo == process::MultichannelMix ? ".mmx" : ".mix";
+    const QString temp = AsFolder(m_state.Folders.TempDir);
+    return m_dialogs.Check(
+        WriteRunnableMixfile(list, temp, temp + m_cellFile + extension, "~mixsound_" + m_cellFile.mid(1) + "_"));
+}
+
+void TMixFm::StartMixfileProcess(int kind)
+{
+    m_multichannel->setChecked(false);
+    if (!m_mixGroup->isVisible() || m_sfiles->count() == 0) {
+        m_dialogs.Error(kNoMixfile, kMixPlace);
+        return;
+    }
+    // Choosing a second process before running the first must not lose the process to return to.
+    if (!IsMixfileProcess(m_processNo))
+        m_savedProcessNo = m_processNo;
+    SetMixProcess(kind);
+    m_outputRow->show();
+    m_dialogs.Inform("Enter a file name in the OUTFILE box, then click PROCESS button.", kMixPlace);
+}
+
+void TMixFm::Level1Click()
+{
+    if (!m_mixGroup->isVisible() || m_sfiles->count() == 0) {
+        m_dialogs.Error(kNoMixfile, kMixPlace);
+        return;
+    }
+    if (m_dialogs.Ask(BoxKind::Confirmation, "GET LEVEL OF MIXFILE?", Buttons::YesNo, kMixPlace) != Answer::Yes)
+        return;
+    if (!IsMixfileProcess(m_processNo))
+        m_savedProcessNo = m_processNo;
+    if (m_infile->text().trimmed().isEmpty()) {
+        const MixList list = CurrentList();
+        if (!list.IsConsistent()) {
+            m_dialogs.Error(kMismatchedHalves);
+            return;
+        }
+        m_mixfileName = AsFolder(m_state.Folders.TempDir) + "~dummy.mix";
+        if (!m_dialogs.Check(WriteLines(m_mixfileName, list.Lines())))
+            return;
+        SetFileBoxes(1);
+        m_infile->setText(m_mixfileName);
+    }
+    SetMixProcess(4);
+    OKBtnClick();
+}
+
+void TMixFm::CancelProcess1Click()
+{
+    if (m_ok->text() != "MIX") {
+        EndMixfileProcess();
+    } else if (m_textBox->isVisible()) {
+        CloseTextBox();
+    }
+}
+
+void TMixFm::EndMixfileProcess()
+{
+    m_ok->setText("MIX");
+    m_outputRow->setVisible(m_runKind == kMixOfMixfile && !IsMixEditorProcess(m_processNo));
+    if (IsMixfileProcess(m_processNo)) {
+        m_processNo = m_savedProcessNo;
+        m_outputRow->hide();
+        m_runKind = 1;
+    }
+}
+
+bool TMixFm::CheckBeforeRun()
+{
+    bool refused = false;
+    if (m_infile->isEnabled()) {
+        m_infile->setText(m_infile->text().trimmed());
+        if (m_infile->text().isEmpty()) {
+            m_dialogs.Error("Please select an Input Mixfile.");
+            refused = true;
+        } else if (!FileExists(m_infile->text())) {
+            m_dialogs.Error("Infile: " + m_infile->text() + " does not exist!");
+            refused = true;
+        }
+    }
+    if (m_outfile->text().trimmed().isEmpty() && m_runKind != 4) {
+        m_dialogs.Error("Please enter an Output Filename.");
+        refused = true;
+    } else if (m_runKind != 4) {
+        const QString target = OutputFolder() + m_outfile->text().trimmed() + m_extension->currentText();
+        if (FileExists(target)) {
+            m_dialogs.Warn("Outfile: " + target + " already exists. Please rename.");
+            refused = true;
+        }
+    }
+    if (!refused && m_altered && m_processNo != process::MixFromMixfile) {
+        switch (
+            m_dialogs.Ask(BoxKind::Confirmation,
+                          "Mixfile " + m_infile->text() + " may have been altered.\nSave changes before running mix?",
+                          Buttons::YesNoCancel)) {
+        case Answer::Yes:
+            if (SaveMixfile())
+                m_infile->setText(m_mixfileName);
+            break;
+        case Answer::Cancel:
+            refused = true;
+            break;
+        default:
+            break;
+        }
+    }
+    return refused;
+}
+
+QString TMixFm::OutputFolder() const
+{
+    const QString label = m_outDirLabel->text().trimmed();
+    return AsFolder(label.isEmpty() ? m_state.Folders.UserDir : label);
+}
+
+void TMixFm::RunMix()
+{
+    const QString temp = AsFolder(m_state.Folders.TempDir);
+    m_inFile = m_infile->text().trimmed();
+    const QString folder = OutputFolder();
+    const QString extension = m_extension->currentText();
+    m_outBase = folder + m_outfile->text().trimmed();
+    m_outFile = m_outBase + extension;
+
+    // The mix programs run in the temporary folder and read the sounds of a mixfile from there.
+    const QString runnable = temp + "~mixinput.mix";
+    const std::optional<MixList> input = ReadMixfile(m_inFile, temp);
+    if (!input ||
+        !m_dialogs.Check(WriteRunnableMixfile(*input, temp, runnable, "~mixsound_" + m_cellFile.mid(1) + "_in"))) {
+        EndMixfileProcess();
+        return;
+    }
+
+    QString program = m_program.trimmed();
+    QString params;
+    int built = 1;
+    QString command;
+    if (m_runKind == kMixOfMixfile) {
+        params = " -g" + GainValue(m_gain->value());
+        command = program + ' ' + Literal(runnable) + ' ' + Literal(m_outFile) + params;
+    } else {
+        FormSetup setup{.ProcessNo = m_processNo,
+                        .Mode = 1,
+                        .FunctionName = m_processName,
+                        .Infile = m_inFile,
+                        .InfileType = FileType::Mix,
+                        .OutfileType = m_runKind == 4 ? FileType::None : FileType::Mix,
+                        .DataSubfolder = "~X_99",
+                        .UseWebDocs = m_state.Options.UseWebDocs(),
+                        .UseGlobalPresets = m_state.Options.UseGlobalPresets()};
+        const FormResult form = m_hosts.Form ? m_hosts.Form->ShowProcessForm(setup) : FormResult{};
+        if (form.Cancelled() || form.FormCommand.Built == 0) {
+            SetStatus("PROCESS " + m_processName.toUpper() + " CANCELLED");
+            EndMixfileProcess();
+            return;
+        }
+        program = form.FormCommand.Program.trimmed();
+        params = ' ' + (form.FormCommand.Flags + ' ' + form.FormCommand.Params).trimmed();
+        built = form.FormCommand.Built;
+        command = program + ' ' + Literal(runnable) + (m_runKind == 4 ? QString() : ' ' + Literal(m_outFile)) + params;
+    }
+    m_comStr = {
+        .ProcessNo = m_processNo, .Mode = m_runKind, .Built = built, .Program = program, .Params = params.trimmed()};
+
+    if (!IsWritable({command})) {
+        m_dialogs.Error("The command line cannot be written:\n" + command);
+        EndMixfileProcess();
+        return;
+    }
+    if (!m_dialogs.Check(WriteScratchLines(temp + kBatchName, CommonHeader(m_state) << command << kFinishLine))) {
+        EndMixfileProcess();
+        return;
+    }
+    const RunReport report = m_runner.RunHidden(temp, kBatchName, {.Progress = ProgressLines::Blank});
+    const bool finished =
+        std::ranges::any_of(report.Lines, [](const QString& line) { return line.contains("CDP FINISHED"); });
+    const bool warned = std::ranges::any_of(report.Lines, [](const QString& line) { return line.contains("WARNING"); });
+    const bool made = m_runKind == 4 || FileExists(m_outFile);
+    const bool ok = !report.ErrorSeen && !warned && report.ExitCode == 0 && made;
+    if (m_runKind == 4 || !ok) {
+        QStringList lines;
+        for (const QString& line : report.Lines) {
+            if (!line.trimmed().isEmpty())
+                lines << line.trimmed();
+        }
+        if (!made)
+            lines << "No output was made: " + m_outFile;
+        if (!lines.isEmpty())
+            ShowText(lines, true);
+    }
+    if (m_runKind >= 5 && finished && made) {
+        m_mixfileName = m_outFile;
+        if (!m_displayAfter->isChecked() && m_dialogs.Confirm("Display the processed mixfile:\n" + m_outFile + " ?"))
+            m_displayAfter->setChecked(true);
+        if (m_displayAfter->isChecked() && LoadMixfile(m_outFile))
+            m_infile->setText(m_outFile);
+    } else if (m_runKind == kMixOfMixfile && ok) {
+        SetStatus("Mixed into " + m_outFile);
+    }
+    EndMixfileProcess();
+}
+
+void TMixFm::ShowText(const QStringList& lines, bool wrap)
+{
+    m_text->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    m_text->setPlainText(lines.join('\n'));
+    m_textBox->show();
+}
+
+void TMixFm::CloseTextBox()
+{
+    m_textBox->hide();
+}
+
+} // namespace kv

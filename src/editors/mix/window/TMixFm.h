@@ -1,0 +1,256 @@
+#pragma once
+
+#include "editors/mix/list/MixList.h"
+#include "runengine/hosts/RunHosts.h"
+#include "runengine/info/TInfoFm.h"
+#include "workspace/help/HelpDocuments.h"
+#include "workspace/notices/TUsageFm.h"
+
+#include <QDialog>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+
+namespace kv {
+
+struct MixSliderRow;
+
+/// One sound of the soundfile list with what the mix is to do with it.
+struct MixRec {
+    QString SoundFile;
+    /// The name of the cell or saved file that the sound came from.
+    QString SourceCell;
+    QString DurationText = "0";
+    int DurationMs = 0;
+    QString StartTime = "0";
+    QString Chans = "1";
+    QString Level1 = "0";
+    QString Pan1 = "0";
+    QString Level2 = "0";
+    QString Pan2 = "0";
+    QStringList Peaks;
+};
+
+/// The mix editor: gathers sounds into a mix list, opens and saves mixfiles, and either hands a mix to the run engine
+/// or runs a mixfile process itself.
+class TMixFm : public QDialog, public MixEditorHost {
+public:
+    TMixFm(WorkspaceState& state, ScriptRunner& runner, TInfoFm& info, RunHosts& hosts, HelpDocuments& help,
+           TUsageFm& usage, Dialogs& dialogs);
+
+    MixResult ShowMixEditor(const MixRequest& request) override;
+
+    static constexpr int kMostEntries = 64;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    // Building the window.
+    void MakeMenus(QLayout* layout);
+    QWidget* MakePoolGroup();
+    QWidget* MakeSoundGroup();
+    QWidget* MakeParamPanels();
+    QWidget* MakeMixListGroup();
+    QWidget* MakeMultichannelGroup();
+    QWidget* MakeTextBox();
+    QWidget* MakeFileGroup();
+    QLayout* MakeButtons();
+    void ConnectParamRow(QLineEdit* edit, QSlider* slider, const MixSliderRow& row, bool& lock);
+
+    // Set-up, activation and closing.
+    void SetMixParams(const MixRequest& request);
+    void FormActivate();
+    void ResetPage();
+    void FillPoolFromInput();
+    void SetMixProcess(int kind);
+    void SetFileBoxes(int state);
+    void ShowMixLists(bool show);
+    void CancelBtnClick();
+    void CloseByProgram();
+    void ResetBtnClick();
+    void SetStatus(const QString& text);
+    void ShowUsage();
+
+    // The soundfile list and the current sound.
+    void AddSoundfile(const QString& path);
+    void SelectSF1Click();
+    void PoolOpen1Click();
+    void LoadPoolList(const QString& path);
+    void DeleteSfile1Click();
+    void ClearPool();
+    void SFDirChangeClick();
+    void ShowPoolItem(int row);
+    void SelectSound(int row);
+    void ShowEntry(const MixRec& entry);
+    void SetDefaultParams(int channels);
+    SoundFileInfo ShowSoundInfo(const QString& path);
+    void LoadSourceCells();
+    void ShowSourceFiles();
+    void ShowFileInfo(const QString& path);
+    QString PoolPath(int row) const;
+    MixRec* CurrentEntry();
+    void ChannelButtonClick(int channel);
+    int CheckedChannel() const;
+    void EnableChannelButtons(int count);
+
+    // The mix list.
+    bool MakeLine(QString& line);
+    void AddtoList1Click();
+    void InsertList1Click();
+    void UpdateItem1Click();
+    void DeleteItem1Click();
+    void EditParams1Click();
+    void ManualEdit1Click();
+    void ClearMixlist1Click();
+    void AddToEndClick();
+    void UpdateMixLength();
+    void SendItemToPool(int row);
+    void SendWholeListToPool();
+    void ReplacePoolWithMixList();
+    void AddPoolToMixList();
+    void ReplaceFilesFromLine();
+    void SelectMixRow(int row);
+    MixList CurrentList() const;
+    void ShowList(const MixList& list);
+
+    // Multichannel mixes.
+    void MchChkClick(bool on);
+    void AddRouteParams();
+    void InsertInMchList();
+    void ClearMchList();
+
+    // Mixfiles.
+    bool LoadMixfile(const QString& path);
+    bool LoadMmxFile(const QString& path);
+    void OpenMix1Click();
+    void MmxOpen1Click();
+    bool SaveMixfile();
+    void SaveMixfileSameName();
+    void MmxSave1Click();
+    void MixdirChangeClick();
+    void AskSaveMixfile(const QStringList& lines);
+    void FileDropped(const QString& path);
+
+    // Mixes and mixfile processes.
+    void OKBtnClick();
+    bool WriteTempMixfile(const MixList& list);
+    void StartMixfileProcess(int kind);
+    void Level1Click();
+    void CancelProcess1Click();
+    bool CheckBeforeRun();
+    void RunMix();
+    void EndMixfileProcess();
+    void ShowText(const QStringList& lines, bool wrap);
+    void CloseTextBox();
+    QString OutputFolder() const;
+
+    WorkspaceState& m_state;
+    ScriptRunner& m_runner;
+    TInfoFm& m_info;
+    RunHosts& m_hosts;
+    HelpDocuments& m_help;
+    TUsageFm& m_usage;
+    Dialogs& m_dialogs;
+
+    // Set by each request.
+    QString m_inFile;
+    QString m_cellFile;
+    int m_processNo = 0;
+    QString m_processName;
+    bool m_reEditMode = false;
+    QString m_outDir;
+    QString m_poolDir;
+
+    // Working state.
+    int m_runKind = 0;
+    QString m_program;
+    QString m_baseCaption;
+    int m_savedProcessNo = 0;
+    QString m_outBase;
+    QString m_outFile;
+    QString m_outExt = ".mix";
+    QString m_mixfileName;
+    ComStrRec m_comStr;
+    bool m_closingByProgram = false;
+    bool m_altered = false;
+    int m_mixLengthMs = 0;
+    QList<MixRec> m_entries;
+    bool m_timeLock = false;
+    bool m_levelLock = false;
+    bool m_panLock = false;
+
+    // Controls.
+    QMenu* m_processMenu;
+    QMenu* m_mixListMenu;
+    QAction* m_addPoolToMix;
+    QAction* m_displayAfter;
+    QAction* m_allowDuplicates;
+    QLabel* m_poolDirLabel;
+    QListWidget* m_pool;
+    QPushButton* m_replaceWithMixList;
+    QLabel* m_name;
+    QLabel* m_folder;
+    QLabel* m_source;
+    QLabel* m_length;
+    QLabel* m_chans;
+    QList<QLabel*> m_peaks;
+    QLineEdit* m_minutes;
+    QLineEdit* m_seconds;
+    QSlider* m_timeSlider;
+    QLineEdit* m_level;
+    QSlider* m_levelSlider;
+    QLineEdit* m_pan;
+    QSlider* m_panSlider;
+    QCheckBox* m_panTick;
+    QLabel* m_levelCaption;
+    QLabel* m_panCaption;
+    QList<QRadioButton*> m_channelButtons;
+    QLabel* m_timeLabel;
+    QLabel* m_level1Label;
+    QLabel* m_pan1Label;
+    QLabel* m_level2Label;
+    QLabel* m_pan2Label;
+    QWidget* m_panPanel;
+    QWidget* m_itemPanel;
+    QWidget* m_mixGroup;
+    QListWidget* m_sfiles;
+    QListWidget* m_mixlist;
+    QLabel* m_lineLabel;
+    QLabel* m_mixLength;
+    QCheckBox* m_multichannel;
+    QWidget* m_mchGroup;
+    QListWidget* m_mchList;
+    QLineEdit* m_outChans;
+    QLineEdit* m_route;
+    QList<QRadioButton*> m_routeButtons;
+    QWidget* m_textBox;
+    QPlainTextEdit* m_text;
+    QWidget* m_lineEditor;
+    QLineEdit* m_lineEdit;
+    QGroupBox* m_fileGroup;
+    QWidget* m_outputRow;
+    QLineEdit* m_infile;
+    QLineEdit* m_outfile;
+    QComboBox* m_extension;
+    QLabel* m_outDirLabel;
+    QSlider* m_gain;
+    QLabel* m_gainLabel;
+    QPushButton* m_ok;
+    QLabel* m_status0;
+    QLabel* m_status1;
+    QCheckBox* m_infoOfMixList;
+};
+
+} // namespace kv

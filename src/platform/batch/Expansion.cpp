@@ -61,9 +61,10 @@ std::string ApplyModifiers(const std::string& word, const std::string& modifiers
            (has('x') ? path.extension().string() : "");
 }
 
-/// "K" or "~nxK", where valueOf(K) knows the name. The longest reading wins, as a name may be a modifier too.
-template <typename ValueOf>
-std::optional<Expanded> ExpandParameter(std::string_view text, ValueOf valueOf)
+/// "K" or "~nxK", where valueOf(K) knows the name; modifiers apply to modifiedValueOf(K). The longest reading wins, as
+/// a name may be a modifier too.
+template <typename ValueOf, typename ModifiedValueOf>
+std::optional<Expanded> ExpandParameter(std::string_view text, ValueOf valueOf, ModifiedValueOf modifiedValueOf)
 {
     if (text.empty())
         return std::nullopt;
@@ -72,8 +73,9 @@ std::optional<Expanded> ExpandParameter(std::string_view text, ValueOf valueOf)
         return value ? std::optional(Expanded{*value, 1}) : std::nullopt;
     }
     for (size_t at = std::min(text.find_first_not_of(kModifiers, 1), text.size() - 1); at > 0; --at) {
-        if (const std::optional<std::string> value = valueOf(text[at]))
-            return Expanded{ApplyModifiers(*value, Lower(text.substr(1, at - 1))), at + 1};
+        const std::string modifiers = Lower(text.substr(1, at - 1));
+        if (const std::optional<std::string> value = modifiers.empty() ? valueOf(text[at]) : modifiedValueOf(text[at]))
+            return Expanded{ApplyModifiers(*value, modifiers), at + 1};
     }
     return std::nullopt;
 }
@@ -90,13 +92,20 @@ std::string Substring(const std::string& value, std::string_view range)
     return {value.begin() + first, value.begin() + last};
 }
 
+/// "old=new" replaces every "old"; "*old=new" replaces all up to the end of the first one.
 std::string Substitute(const std::string& value, std::string_view edit)
 {
+    const bool upToFirst = edit.starts_with('*');
+    edit.remove_prefix(upToFirst ? 1 : 0);
     const size_t sign = edit.find('=');
     if (sign == kNowhere || sign == 0)
         return value;
     const std::string lower = Lower(value);
     const std::string old = Lower(edit.substr(0, sign));
+    if (upToFirst) {
+        const size_t at = lower.find(old);
+        return at == kNowhere ? value : std::string(edit.substr(sign + 1)) + value.substr(at + old.size());
+    }
     std::string result;
     size_t from = 0;
     for (size_t at = lower.find(old); at != kNowhere; at = lower.find(old, from)) {
@@ -132,12 +141,15 @@ std::string ExpandPercents(std::string_view line, const ScriptArguments& argumen
         const auto index = static_cast<size_t>(digit - '0');
         return index < arguments.Words.size() ? arguments.Words[index] : "";
     };
+    const auto modifiedArgument = [&](char digit) -> std::optional<std::string> {
+        return digit == '0' && !arguments.Script.empty() ? arguments.Script : argument(digit);
+    };
     return ExpandEach(line, '%', [&](std::string_view text) -> std::optional<Expanded> {
         if (text.starts_with('%'))
             return Expanded{"%", 1};
         if (text.starts_with('*'))
             return Expanded{arguments.All, 1};
-        const std::optional<Expanded> parameter = ExpandParameter(text, argument);
+        const std::optional<Expanded> parameter = ExpandParameter(text, argument, modifiedArgument);
         return parameter ? parameter : ExpandVariable(text, '%', lookup);
     });
 }
@@ -148,7 +160,7 @@ std::string ExpandLoopVariables(std::string_view text, const std::map<char, std:
         const auto found = values.find(name);
         return found == values.end() ? std::nullopt : std::optional(found->second);
     };
-    return ExpandEach(text, '%', [&](std::string_view rest) { return ExpandParameter(rest, valueOf); });
+    return ExpandEach(text, '%', [&](std::string_view rest) { return ExpandParameter(rest, valueOf, valueOf); });
 }
 
 std::string ExpandDelayed(std::string_view text, const VariableLookup& lookup)

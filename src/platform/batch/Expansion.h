@@ -18,6 +18,8 @@ struct ScriptArguments {
     std::vector<std::string> Words;
     /// %*
     std::string All;
+    /// The batch file that a called label belongs to: %0 is the label there, but %~dp0 and its likes are the file.
+    std::string Script;
 };
 
 /// %%, %1, %~dp1, %*, %name%, %name:~1,2% and %name:old=new%.

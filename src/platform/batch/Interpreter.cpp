@@ -351,9 +351,11 @@ int Interpreter::Call(const Invocation& call)
     const std::optional<size_t> line = m_frame->Text.FindLabel(label, m_frame->NextLine);
     if (!line)
         return Fail(call.Io, "The label " + std::string(label) + " was not found.");
-    const std::vector<std::string>& outer = m_frame->Arguments.Words;
-    const std::string_view rest = text.substr(text.find(label) + label.size());
-    return RunFrame({m_frame->Text, *line, MakeArguments(outer.empty() ? "" : outer.front(), rest)}, call.Io);
+    const ScriptArguments& outer = m_frame->Arguments;
+    const size_t end = text.find(label) + label.size();
+    ScriptArguments arguments = MakeArguments(std::string(text.substr(0, end)), text.substr(end));
+    arguments.Script = !outer.Script.empty() || outer.Words.empty() ? outer.Script : outer.Words.front();
+    return RunFrame({m_frame->Text, *line, std::move(arguments)}, call.Io);
 }
 
 int Interpreter::Echo(const Invocation& call)
@@ -431,8 +433,11 @@ int Interpreter::Set(const Invocation& call)
         text = text.substr(1, text.rfind('"') - 1);
     const size_t sign = text.find('=');
     if (sign == std::string_view::npos) {
-        for (const std::string& line : m_variables.List(Trim(text)))
+        const std::vector<std::string> lines = m_variables.List(Trim(text));
+        for (const std::string& line : lines)
             call.Print(line);
+        if (lines.empty())
+            return m_errorLevel = call.Complain("Environment variable " + std::string(Trim(text)) + " not defined");
         return 0;
     }
     std::optional<std::string> value(text.substr(sign + 1));

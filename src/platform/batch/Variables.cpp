@@ -55,7 +55,7 @@ std::vector<std::string> Variables::List(std::string_view prefix) const
         if (SameIgnoringCase(entry.Name.substr(0, prefix.size()), prefix))
             lines.push_back(entry.Name + '=' + entry.Value);
     }
-    std::ranges::sort(lines);
+    std::ranges::sort(lines, {}, [](const std::string& line) { return Lower(line.substr(0, line.find('='))); });
     return lines;
 }
 

@@ -1,0 +1,302 @@
+#include "platform/audio/SoundFile.h"
+#include "platform/files/FileOperations.h"
+#include "platform/files/Paths.h"
+#include "platform/files/TextFile.h"
+#include "tests/support/application/ApplicationTest.h"
+#include "tests/support/sound/Sounds.h"
+#include "workspace/processes/ProcessNumbers.h"
+
+#include <sys/resource.h>
+
+#include <QCryptographicHash>
+#include <QMap>
+
+#include <cmath>
+#include <csignal>
+#include <utility>
+
+namespace kv::test {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr int kSpeed = 197;
+
+/// Stands in for the parameter page, which has tests of its own: it renders what it was given.
+struct RenderingForm : ProcessFormHost {
+    FormResult Result;
+    FormResult ShowProcessForm(const FormSetup&) override { return std::exchange(Result, {}); }
+};
+
+class PatchWindow : public ApplicationTest {
+protected:
+    void SetUp() override
+    {
+        ApplicationTest::SetUp();
+        UseRenderingForm();
+    }
+
+    void UseRenderingForm() { App->Engine.Hosts.Form = &Form; }
+    Engine& Eng() { return App->Engine; }
+    GridModel& Grid() { return App->Engine.Grid; }
+    QString Temp(const QString& name) { return Eng().State.Folders.TempDir + name; }
+
+    /// A second of a tone whose pitch is `base`, so that sources differ in every sample.
+    QString Tone(const QString& name, double base)
+    {
+        return WriteSound(Scratch.Path(name), {44100, 44100, 1, Encoding::Bits16}, [base](Frames frame, int) {
+            const double time = double(frame) / 44100;
+            return 0.3 * std::sin((base + 700 * time) * time);
+        });
+    }
+
+    void OpenRow(int row, const QString& file)
+    {
+        Eng().Navigator.SelectGridCell({row, 0});
+        ASSERT_TRUE(Eng().Loader.LoadFile(LoadKind::RowSource, file));
+    }
+
+    void Render(int process, const QString& program, const QString& params)
+    {
+        Form.Result.FormCommand = {.ProcessNo = process, .Mode = 1, .Program = program, .Params = params};
+    }
+
+    /// A speed curve kept in the cell's own data folder, as the page keeps the data files it writes.
+    QString SpeedCurve(const QString& cell, const QString& lines)
+    {
+        EnsureFolder(Temp("~" + cell));
+        WriteLines(Temp("~" + cell + "/speed.brk"), lines.split(';'));
+        // Batches run in the temporary folder, so the name stays right wherever the patch goes.
+        return "~" + cell + "/speed.brk";
+    }
+
+    void RunSpeed(CellPos from, const QString& curve)
+    {
+        Eng().Navigator.SelectGridCell(from);
+        Render(kSpeed, "modify speed 1 ", curve);
+        ASSERT_TRUE(Eng().Dispatch.RunProcess(kSpeed))
+            << LinesOf(Eng().State.Folders.BatDir + "CDPRPT.txt").join('\n').toStdString()
+            << LinesOf(Temp("~A_2.bat")).join('\n').toStdString();
+    }
+
+    /// A short digest of a sound's samples; its header holds the time at which it was written.
+    static QString SamplesOf(const QString& file)
+    {
+        std::optional<SoundFile> sound = SoundFile::Open(file);
+        if (!sound)
+            return "missing";
+        std::vector<std::int16_t> samples(std::size_t(sound->Format().Length * sound->Format().Channels));
+        sound->Read(samples);
+        const QByteArray bytes(reinterpret_cast<const char*>(samples.data()), qsizetype(samples.size() * 2));
+        return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(8);
+    }
+
+    /// The samples of every occupied cell, by cell name.
+    QMap<QString, QString> Results()
+    {
+        QMap<QString, QString> results;
+        for (int row = 1; row <= Grid().RowCount(); ++row) {
+            for (int col = 0; col <= Grid().LastCol(row); ++col) {
+                if (Grid().CellOccupied({row, col}))
+                    results[CellName({row, col})] = SamplesOf(Grid().Cell({row, col}).OutFile);
+            }
+        }
+        return results;
+    }
+
+    void SaveAs(const QString& file, const QList<Answer>& answers = {})
+    {
+        User.Paths = {file};
+        User.Texts = {"three rows"};
+        User.Answers = answers;
+        Click(App->Launchfm, "SavePatchBtn");
+    }
+
+    void Load(const QString& file)
+    {
+        User.Shown.clear();
+        User.Paths = {file};
+        Click(App->Launchfm, "LoadPatchBtn");
+    }
+
+    /// A one-row patch that reverses its input, for a cell to run.
+    QString SaveReversingPatch()
+    {
+        OpenRow(1, Tone("sub source.wav", 300));
+        EXPECT_TRUE(Eng().Direct.RunProcessDirect(process::Reverse));
+        const QString file = Scratch.Path("patches/reversal.knp");
+        EnsureFolder(FolderOf(file));
+        SaveAs(file);
+        User.Answers = {Answer::Yes};
+        Click(App->Launchfm, "ClearPatchBtn");
+        User.Shown.clear();
+        return file;
+    }
+
+    RenderingForm Form;
+};
+
+TEST_F(PatchWindow, APatchIsSavedLoadedAfterARestartAndRunAgainFromAChangedCell)
+{
+    const QString reversal = SaveReversingPatch();
+    ASSERT_TRUE(Eng().Clearer.PatchIsEmpty());
+
+    // Row A: a Selection reversed, then a speed curve from a data file, then a reversal of that.
+    OpenRow(1, Tone("voice.wav", 900));
+    Eng().Grid.Edit({1, 0}).LoopStart = 0.2;
+    Eng().Grid.Edit({1, 0}).LoopEnd = 0.6;
+    Eng().State.Patch.UseSelection = true;
+    ASSERT_TRUE(Eng().Direct.RunProcessDirect(process::Reverse));
+    Eng().State.Patch.UseSelection = false;
+    RunSpeed({1, 1}, SpeedCurve("A_2", "0 1;1 2"));
+    ASSERT_TRUE(Eng().Direct.RunProcessDirect(process::Reverse));
+    // Row C runs the saved patch inside one cell; row B merges its source with the middle of row A.
+    OpenRow(3, Tone("drum.wav", 200));
+    Eng().PatchInCell.LoadPatchIntoCell(reversal);
+    OpenRow(2, Tone("bell.wav", 2000));
+    Eng().Dispatch.RunProcess(process::MergeTwo);
+    Eng().Navigator.CellClicked({1, 2});
+    Eng().Inputs.Accept();
+    ASSERT_THAT(User.Shown, IsEmpty()) << User.Shown.join('\n').toStdString();
+    ASSERT_EQ(Grid().Cell({3, 1}).ProgId, "7000");
+    ASSERT_EQ(Grid().LastCol(2), 1);
+
+    const QMap<QString, QString> made = Results();
+    ASSERT_EQ(made.size(), 8);
+    const QString file = Scratch.Path("patches/three rows.knp");
+    SaveAs(file);
+    EXPECT_EQ(Eng().State.Status.State(), "**** PATCH three rows SAVED TO FILE ****");
+    User.Shown.clear();
+
+    Restart();
+    UseRenderingForm();
+    Load(file);
+    EXPECT_THAT(User.Shown, IsEmpty()) << User.Shown.join('\n').toStdString();
+    EXPECT_EQ(Results(), made);
+    EXPECT_EQ(Eng().State.Patch.PatchDescription(), "three rows");
+
+    // A new source, and the whole patch runs on it.
+    Eng().Navigator.SelectGridCell({1, 0});
+    User.Answers = {Answer::Yes};
+    Eng().Opener.RouteOpenedFile(Tone("other voice.wav", 500));
+    User.Shown.clear();
+    Click(App->Launchfm, "RunBtn");
+    const QMap<QString, QString> swapped = Results();
+    for (const QString cell : {"A_0", "A_1", "A_2", "A_3", "B_1"})
+        EXPECT_NE(swapped[cell], made[cell]) << cell.toStdString();
+    for (const QString cell : {"B_0", "C_0", "C_1"})
+        EXPECT_EQ(swapped[cell], made[cell]) << cell.toStdString();
+
+    // A new curve in the middle of row A: that cell and what takes it as an input change, the rest stays.
+    Eng().Navigator.SelectGridCell({1, 2});
+    SpeedCurve("A_2", "0 0.5;1 1");
+    Render(kSpeed, "modify speed 1 ", "~A_2/speed.brk");
+    Click(App->Launchfm, "ReEditBtn");
+    const QMap<QString, QString> edited = Results();
+    for (const QString cell : {"A_2", "A_3", "B_1"})
+        EXPECT_NE(edited[cell], swapped[cell]) << cell.toStdString();
+    for (const QString cell : {"A_0", "A_1", "B_0", "C_0", "C_1"})
+        EXPECT_EQ(edited[cell], swapped[cell]) << cell.toStdString();
+}
+
+TEST_F(PatchWindow, ASaveThatFailsHalfWayLeavesTheEarlierPatchLoadable)
+{
+    OpenRow(1, Tone("voice.wav", 900));
+    ASSERT_TRUE(Eng().Direct.RunProcessDirect(process::Reverse));
+    const QMap<QString, QString> first = Results();
+    const QString file = Scratch.Path("kept.knp");
+    SaveAs(file);
+    const QStringList saved = FileNamesIn(PathWithoutExt(file));
+
+    ASSERT_TRUE(Eng().Direct.RunProcessDirect(process::Reverse));
+    Eng().State.Patch.PatchName = QString(); // no question about updating it first
+
+    // The disk fills up once the small files are written: the sounds do not fit.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit before = limit;
+    limit.rlim_cur = 20000;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    User.Shown.clear();
+    SaveAs(file, {Answer::Yes});
+    setrlimit(RLIMIT_FSIZE, &before);
+    EXPECT_THAT(User.Shown.join('\n').toStdString(), testing::HasSubstr("Cannot copy"));
+    EXPECT_NE(Eng().State.Status.State(), "**** PATCH kept SAVED TO FILE ****");
+
+    // A target that cannot be written at all.
+    WriteLines(Scratch.Path("not a folder"), {"x"});
+    User.Shown.clear();
+    SaveAs(Scratch.Path("not a folder/elsewhere.knp"), {Answer::Yes});
+    EXPECT_THAT(User.Shown.join('\n').toStdString(), testing::HasSubstr("Cannot write"));
+
+    EXPECT_EQ(FileNamesIn(PathWithoutExt(file)), saved);
+    EXPECT_THAT(FileNamesIn(Scratch.Path("")).filter(".saving"), IsEmpty());
+    Restart();
+    Load(file);
+    EXPECT_EQ(Results(), first);
+}
+
+TEST_F(PatchWindow, APatchWrittenWithWindowsPathsAndLineEndsLoads)
+{
+    OpenRow(1, Tone("voice.wav", 900));
+    RunSpeed({1, 0}, SpeedCurve("A_1", "0 1;1 2"));
+    ASSERT_TRUE(Eng().Direct.RunProcessDirect(process::Reverse));
+    const QMap<QString, QString> made = Results();
+    const QString file = Scratch.Path("windows.knp");
+    SaveAs(file);
+
+    // What the same patch looks like when it was saved on Windows.
+    const QString folder = AsFolder(PathWithoutExt(file));
+    const QStringList names = FileNamesIn(folder) << "../windows.knp";
+    for (const QString& name : names) {
+        if (LowerExtensionOf(name) == ".wav")
+            continue;
+        QByteArray text = *ReadBytes(folder + name);
+        text.replace("\r\n", "\n").replace("\n", "\r\n").replace("~A_1/", "~A_1\\");
+        WriteBytes(folder + name, text);
+    }
+    WriteBytes(folder + "~A_1/speed.brk", "0 1\r\n1 2\r\n");
+    Restart();
+    UseRenderingForm();
+    Load(file);
+    EXPECT_THAT(User.Shown, IsEmpty()) << User.Shown.join('\n').toStdString();
+    EXPECT_EQ(Results(), made);
+}
+
+TEST_F(PatchWindow, NamesInAPatchThatReachOutsideItAreRefusedBeforeTheGridIsCleared)
+{
+    OpenRow(1, Tone("voice.wav", 900));
+    ASSERT_TRUE(Eng().Direct.RunProcessDirect(process::Reverse));
+    const QString file = Scratch.Path("plain.knp");
+    SaveAs(file);
+    const QString folder = AsFolder(PathWithoutExt(file));
+    const QByteArray cell = *ReadBytes(folder + "A_1.cel");
+    QList<QByteArray> subPatch = cell.split('\n');
+    subPatch[2] = "7000";
+    subPatch[6] = "../..";
+    const QMap<QString, QString> shown = Results();
+
+    struct Case {
+        QString File;
+        QByteArray Text;
+    };
+    const Case cases[] = {{"sources.txt", "~A_0.wav\r\n..\\..\\notes.txt\r\n"},
+                          {"sources.txt", "~A_0.wav\n*.wav\n"},
+                          {"~A_1/~Inf2.lst", "/home/user/keep.wav\n"},
+                          {"A_1.cel", subPatch.join('\n')}};
+    for (const Case& bad : cases) {
+        EnsureFolder(folder + "~A_1");
+        WriteBytes(folder + bad.File, bad.Text);
+        Load(file);
+        EXPECT_THAT(User.Shown.join('\n').toStdString(), testing::HasSubstr("Cannot load Patch plain"))
+            << bad.File.toStdString();
+        EXPECT_EQ(Results(), shown) << bad.File.toStdString();
+        EraseFile(folder + bad.File);
+        WriteBytes(folder + "A_1.cel", cell);
+        WriteBytes(folder + "sources.txt", "~A_0.wav\n");
+    }
+}
+
+} // namespace
+} // namespace kv::test

@@ -32,6 +32,14 @@ double Bench::TakeProgramSeconds() const
     return seconds;
 }
 
+double Bench::LongestProgramSeconds() const
+{
+    double longest = 0;
+    for (const QString& line : LinesOf(ProgramLog))
+        longest = std::max(longest, line.section('\t', 1, 1).toDouble());
+    return longest;
+}
+
 std::optional<Bench> PrepareBench(const QString& cdpDir, const QString& scratchDir)
 {
     const QString shim = QCoreApplication::applicationDirPath() + "/kelvarinote-bench-shim";

@@ -31,6 +31,8 @@ struct Bench {
     QString NewHome(const QString& name) const;
     /// The seconds that the programs took since the last call.
     double TakeProgramSeconds() const;
+    /// The longest of the programs since then.
+    double LongestProgramSeconds() const;
 };
 
 std::optional<Bench> PrepareBench(const QString& cdpDir, const QString& scratchDir);

@@ -173,8 +173,10 @@ void MeasurePatch(const Bench& bench, QList<Figure>& figures)
         RunningProgram prober(bench, "probe");
         if (!prober.App || !prober.OpenSource(1, WriteTone(bench.ScratchDir + "probe.wav", kProbeSeconds)))
             return;
-        // The programs' time includes the queries for file information before and after.
-        TimeRequest(bench, prober, process::Reverse, &probe);
+        bench.TakeProgramSeconds();
+        prober.Work().Dispatch.RunProcess(process::Reverse, 1);
+        // The longest program is the command itself; the others are queries for file information.
+        probe = bench.LongestProgramSeconds();
     }
     const double length = std::clamp(kProbeSeconds * kCommandSeconds / std::max(probe, 1e-3), 1.0, 600.0);
     const QString source = WriteTone(bench.ScratchDir + "patch source.wav", length);

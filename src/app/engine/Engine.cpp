@@ -95,6 +95,8 @@ void Engine::ConnectTools()
     connect(&WithForm, &FormRoad::PaulstretchRendered, this,
             [this](const QString& length, CellPos cell) { Scripts.WritePaulstretchCsd(length, cell); });
     connect(&Inputs, &SecondaryInputs::CsoundInputsChosen, this, [this] { Scripts.PrepareCsoundInputs(); });
+    connect(&Opener, &FileOpener::MidiConversionWanted, this,
+            [this](const QString& file) { Midi.ConvertMidiToSequence(file); });
     connect(&Menus, &MenuCommands::OperationRequested, this, [this](int number) {
         switch (number) {
         case process::UserBatch:
@@ -107,6 +109,8 @@ void Engine::ConnectTools()
             return Scripts.RunCsnd2Click();
         case process::Paulstretch:
             return Scripts.Pstretch1Click();
+        case process::MidiToSequence:
+            return Midi.MidiConvClick();
         }
     });
 }

@@ -17,6 +17,7 @@
 #include "runengine/patches/PatchSaver.h"
 #include "runengine/runner/ScriptRunner.h"
 #include "runengine/scripts/TScriptFm.h"
+#include "runengine/tools/MidiConversion.h"
 #include "runengine/tools/ScriptCells.h"
 #include "workspace/clearing/CellShifter.h"
 #include "workspace/clearing/PageReset.h"
@@ -147,6 +148,7 @@ public:
 
     // Cells and tools of programs from outside.
     ScriptCells Scripts{{State, User, Grid, Inputs, Writer, Runner, Launcher, Direct, Dispatch, Snapshots}};
+    MidiConversion Midi{State, User};
 
 private:
     void Connect();

@@ -1,0 +1,162 @@
+#include "platform/files/FileOperations.h"
+#include "platform/files/Paths.h"
+#include "platform/files/TextFile.h"
+#include "tests/support/cells/Cells.h"
+
+namespace kv::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Panels : public EngineTest {
+protected:
+    QString UserFile(const QString& name) const { return AsFolder(State.Folders.UserDir) + name; }
+    QString Temp(const QString& name) const { return State.Folders.TempDir + name; }
+};
+
+TEST_F(Panels, AFileListLoadsFromAnyLineEndsAndKeepsWhatTheUserDoes)
+{
+    FilePool& pool = Engine.Pool;
+    const QString a = WriteLevels(Scratch.Folder("one") + "take.wav");
+    const QString b = WriteLevels(Scratch.Folder("two") + "take.wav");
+    WriteLevels(Temp("loose.wav"));
+    const QString list =
+        Scratch.Write("mine.lst", (b + "\r\n" + a + "\r\nloose.wav\r\n" + Scratch.Path("gone.wav")).toUtf8());
+
+    ASSERT_TRUE(pool.LoadPoolFile(list));
+    EXPECT_THAT(pool.List.Entries(), ElementsAre(Temp("loose.wav"), a, b));
+    EXPECT_TRUE(pool.List.Changed()) << "a missing file was dropped";
+
+    // Of two entries with the same name, the one shown goes.
+    pool.List.ShowItem(2);
+    pool.RemoveShown();
+    EXPECT_THAT(pool.List.Entries(), ElementsAre(Temp("loose.wav"), a));
+
+    // Cancel in the question about unsaved changes stops a load.
+    User.Answers = {Answer::Cancel};
+    EXPECT_FALSE(pool.LoadPoolFile(list));
+    EXPECT_EQ(pool.List.Count(), 2);
+
+    // An emptied list can be saved, and stays changed until it is.
+    User.Answers = {Answer::Yes};
+    pool.ClearPool();
+    EXPECT_TRUE(pool.List.Changed());
+    User.Paths = {UserFile("Pool/empty.lst")};
+    ASSERT_TRUE(pool.SavePoolList());
+    EXPECT_THAT(LinesOf(UserFile("Pool/empty.lst")), IsEmpty());
+    EXPECT_FALSE(pool.List.Changed());
+
+    pool.AddFiles = true;
+    pool.LoadPoolFile(list);
+    User.Answers = {Answer::No};
+    pool.LoadPoolFile(list);
+    EXPECT_EQ(pool.List.Count(), 6);
+}
+
+TEST_F(Panels, AllFilesGoToRowsOfTheirOwnAndPassOverRowsThatHoldWork)
+{
+    Engine.Navigator.SelectGridCell({2, 0});
+    ASSERT_TRUE(Engine.Loader.LoadFile(LoadKind::RowSource, WriteLevels(Scratch.Path("kept.wav"))));
+    const QString kept = Engine.Grid.Cell({2, 0}).InFile;
+    for (const QString name : {"a.wav", "b.wav", "c.wav"})
+        Engine.Pool.AddToPool(WriteLevels(Scratch.Path(name)));
+
+    Engine.Pool.PoolToSources();
+    EXPECT_EQ(FileNameOnly(Engine.Grid.Cell({1, 0}).InFile), "a.wav");
+    EXPECT_EQ(Engine.Grid.Cell({2, 0}).InFile, kept);
+    EXPECT_EQ(FileNameOnly(Engine.Grid.Cell({3, 0}).InFile), "b.wav");
+    EXPECT_EQ(FileNameOnly(Engine.Grid.Cell({4, 0}).InFile), "c.wav");
+    EXPECT_TRUE(State.Options.Autoplay());
+}
+
+TEST_F(Panels, ThePatchAndProcessListsReadTheirFilesAndAskBeforeTheProgramEnds)
+{
+    PatchList& patches = Engine.Patches;
+    const QString patch = Scratch.Write("Patches/Echoes.knp", "[NAME]\nEchoes\n");
+    WriteLines(UserFile("Patches/Patches.txt"), {"Echoes.knp", "missing.knp"});
+    State.Folders.PatchesDir = FolderOf(patch);
+    ASSERT_TRUE(patches.LoadPatchList(UserFile("Patches/Patches.txt")));
+    EXPECT_THAT(patches.List.Entries(), ElementsAre(patch));
+
+    State.Patch.PatchFolder = FolderOf(patch);
+    State.Patch.PatchName = "echoes";
+    patches.AddCurrentPatch();
+    EXPECT_THAT(User.Shown, ElementsAre("Patch is already in Patches List."));
+
+    ProcessList& processes = Engine.Processes;
+    const QString prm = Scratch.Write("soft.prm", "195\n1\n");
+    WriteLines(UserFile("Processes/Processes.txt"), {"reverse", prm, Scratch.Path("gone.prm")});
+    ASSERT_TRUE(processes.LoadProcessList(UserFile("Processes/Processes.txt")));
+    EXPECT_THAT(processes.List.Names(), ElementsAre("soft", "REVERSE"));
+
+    // Emptied lists are changes too; Cancel in any question keeps the program running.
+    User.Answers = {Answer::Yes};
+    patches.ClearPatchList();
+    User.Shown.clear();
+    User.Answers = {Answer::No, Answer::Cancel};
+    EXPECT_FALSE(Engine.ShutDown());
+    EXPECT_THAT(User.Shown, ElementsAre("Save History on Exit?", Holds("Save changes to current Patch List?")));
+}
+
+TEST_F(Panels, AProcessWithDataFilesIsNotAddedWithItsParameters)
+{
+    Engine.Navigator.SelectGridCell({1, 0});
+    Engine.Loader.LoadFile(LoadKind::RowSource, WriteLevels(Scratch.Path("a.wav")));
+    AddProcessCell(Engine);
+    EnsureFolder(Temp("~A_1"));
+    User.Answers = {Answer::No, Answer::Yes};
+    Engine.Processes.AddProcess();
+    EXPECT_THAT(User.Shown, ElementsAre(Holds("previously saved"), Holds("saving parameters"), Holds("SAVE SNAPSHOT")));
+    EXPECT_EQ(Engine.Processes.List.Count(), 0);
+}
+
+TEST_F(Panels, ASaveAsksAboutEveryFileItWritesAndSaysWhenItFails)
+{
+    Engine.Navigator.SelectGridCell({1, 0});
+    Engine.Loader.LoadFile(LoadKind::RowSource, WriteLevels(Scratch.Path("a.wav")));
+    AddProcessCell(Engine);
+    for (int channel = 1; channel <= 3; ++channel)
+        WriteLevels(Temp(QString("~A_1_c%1.wav").arg(channel)));
+    Engine.Grid.Edit({1, 1}).OutFile = Temp("~A_1_c1.wav");
+    Engine.Navigator.SelectGridCell({1, 1});
+
+    const QString folder = Scratch.Folder("out");
+    const QByteArray older = "an older take";
+    WriteBytes(folder + "voice_c3.wav", older);
+    State.Panels.SaveFolder = folder;
+    State.Panels.SaveName = "voice";
+
+    // Related channels: Yes. The third channel's target exists: keep it, which stops the save.
+    User.Answers = {Answer::Yes, Answer::No};
+    EXPECT_FALSE(Engine.Saver.SaveCurrentFile());
+    EXPECT_THAT(User.Shown.last(), Holds("voice_c3.wav"));
+    EXPECT_EQ(ReadBytes(folder + "voice_c3.wav"), older);
+    EXPECT_FALSE(FileExists(folder + "voice_c1.wav"));
+
+    User.Answers = {Answer::Yes, Answer::Yes};
+    ASSERT_TRUE(Engine.Saver.SaveCurrentFile());
+    EXPECT_EQ(FileNamesIn(folder), QStringList({"voice_c1.wav", "voice_c2.wav", "voice_c3.wav"}));
+    EXPECT_EQ(State.Panels.SavedFile(), folder + "voice_c1.wav");
+    EXPECT_EQ(Engine.Grid.Cell({1, 1}).SavedAs, folder + "voice_c1.wav");
+    EXPECT_THAT(Engine.History.Lines().join('\n'), Holds("Related channels"));
+
+    // A file saved onto itself is left as it is.
+    const QByteArray sound = *ReadBytes(Temp("~A_1_c2.wav"));
+    User.Paths = {Temp("~A_1_c2.wav")};
+    User.Answers = {Answer::No};
+    Engine.Grid.Edit({1, 1}).OutFile = Temp("~A_1_c2.wav");
+    State.Panels.SaveName = QString();
+    EXPECT_TRUE(Engine.Saver.SaveFileAs());
+    EXPECT_EQ(ReadBytes(Temp("~A_1_c2.wav")), sound);
+
+    // A target inside a file cannot be written, and the save says so.
+    User.Shown.clear();
+    User.Paths = {Scratch.Write("plain") + "/voice.wav"};
+    EXPECT_FALSE(Engine.Saver.SaveFileAs());
+    EXPECT_THAT(User.Shown, testing::Contains(Holds("Cannot copy")));
+    EXPECT_NE(State.Panels.SavedFile(), Scratch.Path("plain/voice.wav"));
+}
+
+} // namespace
+} // namespace kv::test

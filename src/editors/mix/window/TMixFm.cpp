@@ -366,6 +366,11 @@ QWidget* TMixFm::MakeParamPanels()
         m_panTick->setChecked(true);
     });
 
+    m_minutes->setMaximumWidth(60);
+    for (QLineEdit* edit : {m_seconds, m_level, m_pan})
+        edit->setMaximumWidth(100);
+    for (QSlider* slider : {m_timeSlider, m_levelSlider, m_panSlider})
+        slider->setMinimumWidth(160);
     m_levelCaption = new QLabel("LEVEL  Ch1");
     m_panCaption = new QLabel("[PAN]  Ch1");
     auto* grid = new QGridLayout;
@@ -435,6 +440,8 @@ QWidget* TMixFm::MakeMixListGroup()
     m_mixlist = new QListWidget;
     Describe(m_mixlist, "Mixlist", "Start time, channels, and level and pan of each channel");
     SetLook(m_mixlist, Look::Console);
+    m_sfiles->setTextElideMode(Qt::ElideLeft);
+    m_sfiles->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(m_sfiles, &QListWidget::currentRowChanged, this, [this](int row) { SelectMixRow(row); });
     connect(m_mixlist, &QListWidget::currentRowChanged, this, [this](int row) { SelectMixRow(row); });
     connect(m_sfiles, &QListWidget::itemDoubleClicked, this, [this] { EditParams1Click(); });

@@ -1,4 +1,5 @@
 #include "platform/audio/SoundFile.h"
+#include "platform/files/Paths.h"
 #include "platform/files/TextFile.h"
 #include "tests/support/application/ApplicationTest.h"
 #include "tests/support/sound/Sounds.h"
@@ -6,6 +7,9 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
 
 namespace kv::test {
 namespace {
@@ -99,6 +103,73 @@ TEST_F(MixEditor, PlacesEachSoundAtItsTimeLevelAndPan)
         EXPECT_NEAR(heardLeft, leftLevel, 0.002) << "at " << seconds;
         EXPECT_NEAR(heardRight, rightLevel, 0.002) << "at " << seconds;
     }
+}
+
+class MixfileProcesses : public ApplicationTest {
+protected:
+    MixfileProcesses() : ApplicationTest(Cdp::Double) {}
+
+    void SetUp() override
+    {
+        ApplicationTest::SetUp();
+        const QString sounds = Scratch.Folder("sounds");
+        First = SteadySound(sounds + "first.wav", 0.1);
+        Second = SteadySound(sounds + "second.wav", 0.2);
+        ASSERT_TRUE(WriteLines(Mixfile, {"; two sounds", First + " 0 1 1", Second + " 0.5 1 0.5 -1"}));
+        App->Engine.Opener.RouteOpenedFile(First);
+        TakeCommands();
+    }
+
+    QString First;
+    QString Second;
+    const QString Mixfile = Scratch.Folder("mixes") + "two.mix";
+};
+
+TEST_F(MixfileProcesses, AProcessRunsInTheWindowAndMixStillReturnsAfterASecondOne)
+{
+    TMixFm& window = App->MixFm;
+    WhenShown(App->GenFm3, [&] { Click(App->GenFm3, "OKBtn"); });
+    WhenShown(window, [&] {
+        User.Paths << Mixfile;
+        Click(window, "MixOpenBtn");
+        ASSERT_EQ(Find<QListWidget>(window, "SfilesList").count(), 3);
+        Click(window, "Shuffle1");
+        Type(window, "OutfEd", "shuffled");
+        User.Answers = {Answer::Yes}; // to loading the result over the list
+        Click(window, "OKBtn");
+        EXPECT_THAT(TakeCommands(), testing::ElementsAre(Holds("submix shuffle 1 ~mixinput.mix")));
+        EXPECT_EQ(Find<QLineEdit>(window, "InfEd").text(), FolderOf(Mixfile) + "shuffled.mix")
+            << Find<QPlainTextEdit>(window, "TextMemo").toPlainText().toStdString();
+        EXPECT_EQ(Find<QPushButton>(window, "OKBtn").text(), "MIX");
+
+        // A second process chosen while the first is still waiting for its run.
+        Click(window, "Atten1");
+        Click(window, "Shuffle1");
+        Click(window, "CancelProcess1");
+        Click(window, "OKBtn");
+    });
+    App->Engine.State.Process.InputsChosen = true;
+    App->Engine.Dispatch.RunProcess(process::MixFromMixfile, 1);
+
+    EXPECT_THAT(TakeCommands(), testing::Contains(Holds("submix mix")));
+    EXPECT_TRUE(FileExists(App->Engine.Grid.Cell({1, 1}).OutFile)) << User.Shown.join('\n').toStdString();
+}
+
+TEST_F(MixfileProcesses, AMixfileOpenedInTheWindowIsMixedByTheMixProgram)
+{
+    TMixFm& window = App->MixFm;
+    WhenShown(window, [&] {
+        User.Paths << Mixfile;
+        Click(window, "MixOpenBtn");
+        Type(window, "OutfEd", "mixed");
+        Find<QSlider>(window, "MixScr").setValue(50);
+        Click(window, "OKBtn");
+        EXPECT_THAT(TakeCommands(), testing::ElementsAre(Holds("submix mix ~mixinput.mix")));
+        EXPECT_TRUE(FileExists(FolderOf(Mixfile) + "mixed.wav"));
+        Click(window, "ExitBtn");
+    });
+    App->Engine.Dispatch.RunProcess(process::MixMixfile, 1);
+    EXPECT_THAT(TakeCommands(), testing::IsEmpty());
 }
 
 } // namespace

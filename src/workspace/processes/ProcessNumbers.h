@@ -21,6 +21,7 @@ inline constexpr int MixLevel = 174;
 inline constexpr int Mix = 179;
 inline constexpr int MixOffGrid = 181;
 inline constexpr int MixFromMixfile = 182;
+inline constexpr int MixMixfile = 183;
 inline constexpr int IteratedFilter = 193;
 inline constexpr int Loudness = 195;
 inline constexpr int Brassage = 199;

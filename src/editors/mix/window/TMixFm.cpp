@@ -1972,14 +1972,7 @@ void TMixFm::RunMix()
     m_outBase = folder + m_outfile->text().trimmed();
     m_outFile = m_outBase + extension;
 
-    // The mix programs run in the temporary folder and read the sounds of a mixfile from there.
-    const QString runnable = temp + "~mixinput.mix";
-    const std::optional<MixList> input = ReadMixfile(m_inFile, temp);
-    if (!input ||
-        !m_dialogs.Check(WriteRunnableMixfile(*input, temp, runnable, "~mixsound_" + m_cellFile.mid(1) + "_in"))) {
-        EndMixfileProcess();
-        return;
-    }
+    const QString runnable = "~mixinput.mix";
 
     QString program = m_program.trimmed();
     QString params;
@@ -2012,6 +2005,14 @@ void TMixFm::RunMix()
     m_comStr = {
         .ProcessNo = m_processNo, .Mode = m_runKind, .Built = built, .Program = program, .Params = params.trimmed()};
 
+    // The mix programs run in the temporary folder and read the sounds of a mixfile from there. The page may have
+    // tidied that folder, so this is written last.
+    const std::optional<MixList> input = ReadMixfile(m_inFile, temp);
+    const QString copyBase = "~mixsound_" + m_cellFile.mid(1) + "_in";
+    if (!input || !m_dialogs.Check(WriteRunnableMixfile(*input, temp, temp + runnable, copyBase))) {
+        EndMixfileProcess();
+        return;
+    }
     if (!IsWritable({command})) {
         m_dialogs.Error("The command line cannot be written:\n" + command);
         EndMixfileProcess();

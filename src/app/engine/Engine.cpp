@@ -111,6 +111,21 @@ void Engine::ConnectTools()
             return Scripts.Pstretch1Click();
         case process::MidiToSequence:
             return Midi.MidiConvClick();
+        case process::SoundEditor:
+            return Tools.OpenSoundfileViewer();
+        case process::ViewSoundfile:
+            return Tools.ViewSF1Click();
+        case process::BreakEdit:
+            return Tools.Break1Click();
+        case process::GrainMill:
+            return Tools.Grainmill1Click();
+        case process::PitchCalculator:
+            return Tools.MusiCalc1Click();
+        case process::Calculator:
+            return Tools.Calc1Click();
+        case process::FirstFavourite:
+        case process::SecondFavourite:
+            return Tools.RunFavourite(number - process::FirstFavourite + 1);
         }
     });
 }
@@ -127,6 +142,7 @@ bool Engine::StartUp(const QString& programFolder)
     if (State.Options.RunCsd())
         State.Folders.CsoundDir = FindCsoundFolder(User);
     Hints.LoadMenuHints();
+    Tools.LoadFavourites();
     State.Panels.SaveFolder = State.Folders.ProjDir;
     Eraser.EraseTempFiles();
     Navigator.ResizeGrid(State.Settings.NoRows, State.Settings.NoCols);

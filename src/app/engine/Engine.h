@@ -18,6 +18,7 @@
 #include "runengine/runner/ScriptRunner.h"
 #include "runengine/scripts/TScriptFm.h"
 #include "runengine/tools/MidiConversion.h"
+#include "runengine/tools/OutsideTools.h"
 #include "runengine/tools/ScriptCells.h"
 #include "workspace/clearing/CellShifter.h"
 #include "workspace/clearing/PageReset.h"
@@ -149,6 +150,7 @@ public:
     // Cells and tools of programs from outside.
     ScriptCells Scripts{{State, User, Grid, Inputs, Writer, Runner, Launcher, Direct, Dispatch, Snapshots}};
     MidiConversion Midi{State, User};
+    OutsideTools Tools{State, User, Grid, Runner};
 
 private:
     void Connect();

@@ -4,6 +4,7 @@
 #include "processform/tools/PageTools.h"
 #include "workspace/processes/ProcessNumbers.h"
 #include "workspace/settingsview/SettingsCommands.h"
+#include "workspace/toolsview/ToolsMenu.h"
 
 #include <QApplication>
 
@@ -62,6 +63,7 @@ void Application::AddSettingsPage()
     auto* commands =
         new SettingsCommands(Launchfm, Engine.State, Engine.User, Engine.Exchange, Engine.Devices, Envirfm);
     connect(commands, &SettingsCommands::SettingsTaken, &Launchfm, &TLaunchfm::FormActivate);
+    new ToolsMenu(Launchfm, Engine.Tools, Engine.Scripts, Engine.Midi, Engine.Dispatch);
 }
 
 void Application::ConnectNotices()

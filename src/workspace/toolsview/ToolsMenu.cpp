@@ -1,0 +1,65 @@
+#include "workspace/toolsview/ToolsMenu.h"
+
+#include "platform/ui/MenuBuilder.h"
+#include "workspace/processes/ProcessNumbers.h"
+
+namespace kv {
+
+ToolsMenu::ToolsMenu(MainFrame& window, OutsideTools& tools, ScriptCells& scripts, MidiConversion& midi,
+                     Dispatcher& dispatch)
+    : QObject(&window), m_tools(tools)
+{
+    MainMenus& menus = window.Menus();
+    const MenuBuilder outside = menus.Section(MenuSection::ToolsOutside);
+    const auto item = [](const MenuBuilder& menu, const char* name, const QString& caption, int hint, Handler onClick,
+                         const QString& key = {}) {
+        QAction* action = menu.Item(name, caption, key, std::move(onClick));
+        action->setStatusTip("[" + QString::number(hint) + "]");
+        return action;
+    };
+    item(outside, "PlaySF1", "&Play Soundfile (with params)", process::Play, [&dispatch] {
+        dispatch.RunProcess(process::Play);
+    })->setVisible(false);
+    item(outside, "PVPlay1", "&Play Sound/spectral file (with params)", 314, [&dispatch] { dispatch.RunProcess(314); });
+    item(outside, "FavView1", "&External Soundfile Editor...", process::SoundEditor,
+         [&tools] { tools.OpenSoundfileViewer(); });
+    item(outside, "ViewSF1", "&ViewSF...", process::ViewSoundfile, [&tools] { tools.ViewSF1Click(); });
+    item(outside, "Break1", "&BreakEdit...", process::BreakEdit, [&tools] { tools.Break1Click(); });
+    item(outside, "Grainmill1", "&GrainMill...", process::GrainMill, [&tools] { tools.Grainmill1Click(); });
+    item(outside, "MusiCalc1", "Pitc&h Calculator...", process::PitchCalculator, [&tools] { tools.MusiCalc1Click(); });
+    item(outside, "Calc1", "&Calculator...", process::Calculator, [&tools] { tools.Calc1Click(); });
+    item(outside, "MidiConv", "&MIDI to SEQ", process::MidiToSequence, [&midi] { midi.MidiConvClick(); });
+
+    const MenuBuilder favourites = menus.Section(MenuSection::ToolsFavourites);
+    for (int n = 1; n <= kMaxFavourites; ++n) {
+        const QString key = n == 1 ? "Alt+F9" : n == 2 ? "Alt+F10" : QString();
+        QAction* action =
+            favourites.Item(QString("Fav%1").arg(n), QString::number(n), key, [&tools, n] { tools.RunFavourite(n); });
+        if (n <= 2)
+            action->setStatusTip(QString("[%1]").arg(process::FirstFavourite + n - 1));
+        action->setVisible(false);
+        m_favourites << action;
+    }
+    connect(&tools, &OutsideTools::FavouritesLoaded, this, [this] { ShowFavourites(); });
+
+    const MenuBuilder cells = menus.Section(MenuSection::ToolsOther);
+    item(cells, "RunUserBAT1", "Run User-BATCH Script", process::UserBatch, [&scripts] { scripts.RunUserBAT1Click(); });
+    const MenuBuilder csound = cells.Submenu("Run CSOUND Script");
+    item(csound, "RunCsnd0", "Synth (no input file)", process::CsoundSynthesis,
+         [&scripts] { scripts.RunCsnd0Click(); });
+    item(csound, "RunCsnd1", "With 1 Input file", process::CsoundOneInput, [&scripts] { scripts.RunCsnd1Click(); });
+    item(csound, "RunCsnd2", "Wih >1 Input file", process::CsoundSeveralInputs,
+         [&scripts] { scripts.RunCsnd2Click(); });
+    item(cells, "Pstretch1", "Paulstretch", process::Paulstretch, [&scripts] { scripts.Pstretch1Click(); });
+}
+
+void ToolsMenu::ShowFavourites()
+{
+    const Favourites& favourites = m_tools.Favourite;
+    for (int i = 0; i < m_favourites.size(); ++i) {
+        m_favourites[i]->setVisible(i < favourites.Titles.size());
+        m_favourites[i]->setText(QString::number(i + 1) + ": " + favourites.Titles.value(i));
+    }
+}
+
+} // namespace kv

@@ -172,5 +172,32 @@ TEST_F(MixfileProcesses, AMixfileOpenedInTheWindowIsMixedByTheMixProgram)
     EXPECT_THAT(TakeCommands(), testing::IsEmpty());
 }
 
+TEST_F(MixfileProcesses, ALevelTestLeavesItsScratchMixfileOutOfSaving)
+{
+    TMixFm& window = App->MixFm;
+    WhenShown(App->GenFm3, [&] { Click(App->GenFm3, "OKBtn"); });
+    WhenShown(window, [&] {
+        Place(window, {"0", "0", "1", "0"});
+        User.Answers = {Answer::Yes, Answer::No}; // test the level, of a list not saved
+        Click(window, "Level1");
+        EXPECT_THAT(TakeCommands(), testing::ElementsAre(Holds("submix getlevel 1 ~mixinput.mix")));
+        const auto& report = Find<QPlainTextEdit>(window, "TextMemo");
+        EXPECT_TRUE(report.isVisible());
+        EXPECT_THAT(report.toPlainText().toStdString(), testing::Not(testing::HasSubstr("ERROR")));
+
+        const QString kept = FolderOf(Mixfile) + "kept";
+        User.Paths << kept;
+        Click(window, "SaveMix1");
+        const QStringList saved = LinesOf(kept + ".mix");
+        ASSERT_EQ(saved.size(), 1);
+        EXPECT_TRUE(saved.front().endsWith("~A_0.wav   0.000  1   1.0     0")) << saved.front().toStdString();
+        EXPECT_EQ(Find<QLineEdit>(window, "InfEd").text(), kept + ".mix");
+        Click(window, "CancelBtn");
+    });
+    App->Engine.State.Process.InputsChosen = true;
+    App->Engine.Dispatch.RunProcess(process::MixFromMixfile, 1);
+    EXPECT_THAT(TakeCommands(), testing::IsEmpty());
+}
+
 } // namespace
 } // namespace kv::test

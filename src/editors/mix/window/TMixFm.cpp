@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSlider>
 
 namespace kv {
@@ -86,6 +87,7 @@ TMixFm::TMixFm(WorkspaceState& state, ScriptRunner& runner, TInfoFm& info, RunHo
     body->addLayout(middle, 4);
     auto* right = new QVBoxLayout;
     right->addWidget(MakeMixListGroup(), 1);
+    right->insertWidget(0, m_multichannel);
     right->addWidget(MakeMultichannelGroup(), 1);
     right->addWidget(MakeTextBox(), 1);
     body->addLayout(right, 5);
@@ -445,6 +447,8 @@ QWidget* TMixFm::MakeMixListGroup()
     connect(m_sfiles, &QListWidget::currentRowChanged, this, [this](int row) { SelectMixRow(row); });
     connect(m_mixlist, &QListWidget::currentRowChanged, this, [this](int row) { SelectMixRow(row); });
     connect(m_sfiles, &QListWidget::itemDoubleClicked, this, [this] { EditParams1Click(); });
+    auto* deleteKey = new QShortcut(QKeySequence::Delete, m_sfiles, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(deleteKey, &QShortcut::activated, this, [this] { DeleteItem1Click(); });
     connect(m_mixlist, &QListWidget::itemDoubleClicked, this, [this] { ManualEdit1Click(); });
     m_lineLabel = new QLabel("0");
     m_lineLabel->setObjectName("LineLbl");
@@ -471,12 +475,7 @@ QWidget* TMixFm::MakeMixListGroup()
     m_multichannel = new QCheckBox("MULTI-CHANNEL");
     Describe(m_multichannel, "MchChk", "Route the sounds to the channels of a multichannel mix");
     connect(m_multichannel, &QCheckBox::toggled, this, [this](bool on) { MchChkClick(on); });
-    auto* wrapper = new QWidget;
-    auto* column = new QVBoxLayout(wrapper);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(m_multichannel);
-    column->addWidget(m_mixGroup, 1);
-    return wrapper;
+    return m_mixGroup;
 }
 
 QWidget* TMixFm::MakeMultichannelGroup()
@@ -680,7 +679,11 @@ void TMixFm::FormActivate()
     m_outputRow->hide();
     m_ok->setText("MIX");
 
-    const QString cellMixfile = PathWithoutExt(m_inFile) + ".mix";
+    // A cell that is edited again keeps its mixfile under its own name.
+    const auto cellMixfile = [this](const QString& extension) {
+        const QString own = AsFolder(m_state.Folders.TempDir) + m_cellFile + extension;
+        return FileExists(own) ? own : PathWithoutExt(m_inFile) + extension;
+    };
     const auto selectFirst = [this](int kind) {
         if (m_pool->count() == 0)
             return;
@@ -693,8 +696,8 @@ void TMixFm::FormActivate()
     case process::RemixToStereo:
         m_multichannel->setChecked(false);
         ShowMixLists(m_reEditMode);
-        if (m_reEditMode && FileExists(cellMixfile))
-            LoadMixfile(cellMixfile);
+        if (m_reEditMode && FileExists(cellMixfile(".mix")))
+            LoadMixfile(cellMixfile(".mix"));
         else if (!m_reEditMode)
             FillPoolFromInput();
         selectFirst(0);
@@ -702,8 +705,8 @@ void TMixFm::FormActivate()
     case process::MixOffGrid:
         m_multichannel->setChecked(false);
         ShowMixLists(true);
-        if (m_reEditMode && FileExists(cellMixfile))
-            LoadMixfile(cellMixfile);
+        if (m_reEditMode && FileExists(cellMixfile(".mix")))
+            LoadMixfile(cellMixfile(".mix"));
         if (!m_reEditMode)
             ClearPool();
         else if (m_pool->count() > 0)
@@ -713,15 +716,15 @@ void TMixFm::FormActivate()
     case process::MixFromMixfile:
         m_multichannel->setChecked(false);
         ShowMixLists(true);
-        if (m_reEditMode && FileExists(cellMixfile))
-            LoadMixfile(cellMixfile);
+        if (m_reEditMode && FileExists(cellMixfile(".mix")))
+            LoadMixfile(cellMixfile(".mix"));
         else if (!m_reEditMode)
             FillPoolFromInput();
         selectFirst(1);
         break;
     case process::MultichannelMix:
         m_multichannel->setChecked(true);
-        if (const QString mmx = PathWithoutExt(m_inFile) + ".mmx"; m_reEditMode && FileExists(mmx))
+        if (const QString mmx = cellMixfile(".mmx"); m_reEditMode && FileExists(mmx))
             LoadMmxFile(mmx);
         else if (!m_reEditMode)
             FillPoolFromInput();
@@ -1885,8 +1888,11 @@ void TMixFm::Level1Click()
             m_dialogs.Error(kMismatchedHalves);
             return;
         }
-        m_mixfileName = AsFolder(m_state.Folders.TempDir) + "~dummy.mix";
-        if (!m_dialogs.Check(WriteLines(m_mixfileName, list.Lines())))
+        // It lies in the temporary folder, where its sounds are named as for a run.
+        const QString temp = AsFolder(m_state.Folders.TempDir);
+        m_mixfileName = temp + "~dummy.mix";
+        if (!m_dialogs.Check(
+                WriteRunnableMixfile(list, temp, m_mixfileName, "~mixsound_" + m_cellFile.mid(1) + "_level")))
             return;
         SetFileBoxes(1);
         m_infile->setText(m_mixfileName);

@@ -8,6 +8,7 @@
 
 #include <sys/resource.h>
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QMap>
 
@@ -296,6 +297,36 @@ TEST_F(PatchWindow, NamesInAPatchThatReachOutsideItAreRefusedBeforeTheGridIsClea
         WriteBytes(folder + "A_1.cel", cell);
         WriteBytes(folder + "sources.txt", "~A_0.wav\n");
     }
+}
+
+TEST_F(PatchWindow, KeysJumpToCellsAndRowsThatHoldSomethingAndOpenThePanels)
+{
+    OpenRow(1, Tone("voice.wav", 900));
+    ASSERT_TRUE(Eng().Direct.RunProcessDirect(process::Reverse));
+    QStringList spoken;
+    Eng().State.Speech.SpeechOn = true;
+    QObject::connect(&Eng().State.Speech, &SpeechChannel::Announced, &App->Launchfm,
+                     [&spoken](const QString& text) { spoken << text; });
+
+    const auto press = [this](int key, Qt::KeyboardModifiers modifiers) {
+        QTest::keyClick(&App->Launchfm, Qt::Key(key), modifiers);
+        return Grid().Selected();
+    };
+    EXPECT_EQ(press(Qt::Key_2, Qt::ControlModifier), (CellPos{1, 1}));
+    EXPECT_EQ(press(Qt::Key_0, Qt::ControlModifier | Qt::ShiftModifier), (CellPos{1, 1}));
+    EXPECT_EQ(press(Qt::Key_5, Qt::ControlModifier | Qt::ShiftModifier), (CellPos{1, 1}));
+    EXPECT_EQ(press(Qt::Key_QuoteLeft, Qt::ControlModifier), (CellPos{1, 0}));
+    EXPECT_EQ(press(Qt::Key_1, Qt::ControlModifier), (CellPos{1, 1}));
+    // Row J lies beyond the grid, so it says nothing.
+    EXPECT_THAT(spoken, testing::ElementsAre("Empty", "Row 5 empty", "Source", "Cell 1 Reverse"));
+
+    press(Qt::Key_S, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Eng().State.Panels.Showing(), SidePanel::Save);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "SaveEdit");
+    QTest::keyClicks(QApplication::focusWidget(), "a b");
+    EXPECT_THAT(Eng().State.Panels.SaveName().toStdString(), testing::EndsWith("a b"));
+    press(Qt::Key_A, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "PatchesCombo");
 }
 
 } // namespace

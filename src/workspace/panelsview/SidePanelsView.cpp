@@ -5,6 +5,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/MenuBuilder.h"
 #include "workspace/frame/MainFrame.h"
+#include "workspace/grid/CellNames.h"
+#include "workspace/processes/ShortNames.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -296,8 +298,8 @@ void SidePanelsView::AddMenuItems()
     FilePool& pool = m_engine.Pool;
     PatchList& patches = m_engine.Patches;
     ProcessList& processes = m_engine.Processes;
+    SpareSlot& spare = m_engine.Spare;
     FileSaver& saver = m_engine.Saver;
-    Watched<SidePanel>& showing = m_engine.State.Panels.Showing;
     const auto then = [this](Handler command) {
         return [this, command] {
             command();
@@ -309,16 +311,55 @@ void SidePanelsView::AddMenuItems()
     save.Item("Save1", "&Save (Sound)File", {}, then([&saver] { saver.SaveCurrentFile(); }));
     save.Item("Save2", "Save File &As...", "Ctrl+A", then([&saver] { saver.SaveFileAs(); }));
 
-    const MenuBuilder files = m_frame.Menus().SharedSubmenu(MenuSection::FilePanels, "File &List");
-    files.Item("Pool2Inf1", "File to Source", "F7", then([&pool] { pool.ItemToSource(); }));
-    files.Item("InftoPool1", "Add File to List", "Ctrl+F7", [&pool] { pool.AddSelectedCell(); });
-    files.Item("PoolDel1", "Remove File from List", "Shift+Ctrl+F7", [&pool] { pool.RemoveShown(); });
+    const MenuBuilder openers = m_frame.Menus().Section(MenuSection::FilePanels);
+    openers.Item("SavePanel1", "Open &SAVE Panel", "Shift+Alt+S",
+                 [this] { OpenPanel(SidePanel::Save, "Save", "SaveEdit"); });
+    openers.Item("SparePanel1", "&Open SPARE FILE Panel", "Shift+Alt+O", [this] {
+        m_engine.State.Panels.UseSpareFile = true;
+        OpenPanel(SidePanel::Spare, "Spare File", {});
+    });
+    openers.Item("FilesPanel1", "Open &FILES Panel", "Shift+Alt+F",
+                 [this] { OpenPanel(SidePanel::Files, "Pool", "PoolCombo"); });
+    openers.Item("ProcessesPanel1", "Open P&ROCESSES Panel", "Shift+Alt+R",
+                 [this] { OpenPanel(SidePanel::Processes, "Process Panel", "ProcessCombo"); });
+    openers.Item("PatchesPanel1", "Open P&ATCHES Panel", "Shift+Alt+A",
+                 [this] { OpenPanel(SidePanel::Patches, "Patches Panel", "PatchesCombo"); });
+
+    const MenuBuilder saving = m_frame.Menus().SharedSubmenu(MenuSection::FilePanels, "SAVE FILE");
+    saving.Item("SaveFolder1", "&1 Choose Folder", {}, then([&saver] { saver.ChooseFolder(); }));
+    saving.Item("SaveName1", "&2 Name (focus Edit box)", {},
+                [this] { OpenPanel(SidePanel::Save, "Save, Edit Name", "SaveEdit"); });
+    saving.Item("SaveExtension1", "&3 Extension (focus Edit box)", {},
+                [this] { OpenPanel(SidePanel::Save, "Save, Extension Combo", "ExtnBox"); });
+    saving.Item("SaveToSource1", "&4 Copy to Source", {}, [&saver] { saver.SavedFileToSource(); });
+    saving.Item("SaveToPool1", "&5 Copy to File List", {}, [this] {
+        const PanelState& shown = m_engine.State.Panels;
+        m_engine.Pool.AddSavedFile(shown.SaveName() + shown.SaveExtension());
+    });
+
+    const MenuBuilder spareFile = m_frame.Menus().SharedSubmenu(MenuSection::FilePanels, "SPARE FILE");
+    spareFile.Item("SpareClear1", "&0 Clear Spare File", {}, [&spare] { spare.ClearSpareFile(); });
+    spareFile.Item("SpareCheck1", "&1 Spare File checkbox", "Ctrl+F2", then([&spare] { spare.ToggleSpareFile(); }));
+    spareFile.Item("SpareImport1", "&2 Import Current Cell (textfile)", {}, [&spare] { spare.CurrentToSpareFile(); });
+
+    const MenuBuilder files = m_frame.Menus().SharedSubmenu(MenuSection::FilePanels, "FILES Panel");
+    files.Item("PoolClear1", "&0 Clear File List (File Pool)", {}, [&pool] { pool.ClearPool(); });
+    files.Item("Pool2Inf1", "&1 File List item to Source", "F7", then([this, &pool] {
+                   // While further inputs are being chosen, the pool's entry becomes one of them.
+                   auto* toInputs = m_frame.findChild<QAbstractButton*>("PoolToInf2Btn");
+                   if (m_engine.State.Panels.InputsShowing() && toInputs)
+                       toInputs->click();
+                   else
+                       pool.ItemToSource();
+               }));
+    files.Item("InftoPool1", "&2 Source/saved File to List", "Ctrl+F7", [&pool] { pool.AddSelectedCell(); });
+    files.Item("PoolDel1", "&3 Remove File from list", "Ctrl+Shift+F7", [&pool] { pool.RemoveShown(); });
     files.Item("LoadPool1", "&4 Load File List...", "Ctrl+Alt+F7", [&pool] { pool.ChoosePoolList(); });
     files.Item("SavePool1", "&5 Save File List...", "Shift+Alt+F7", [&pool] { pool.SavePoolList(); });
     files.Item("DirToPool1", "&6 Import Files from folder", {}, [&pool] { pool.ImportFolder(); });
     files.Item("PoolExport1", "&7 File List to Sources", {}, then([&pool] { pool.PoolToSources(); }));
 
-    const MenuBuilder patchList = m_frame.Menus().SharedSubmenu(MenuSection::FilePanels, "Patc&hes List");
+    const MenuBuilder patchList = m_frame.Menus().SharedSubmenu(MenuSection::FilePanels, "PATCHES Panel");
     patchList.Item("PatchesListClear1", "&0 Clear Patch List", {}, [&patches] { patches.ClearPatchList(); });
     patchList.Item("PatchesAdd1", "&1 Add Patch to List", {}, [&patches] { patches.AddCurrentPatch(); });
     patchList.Item("PatchesRemove1", "&2 Remove Patch from List", {}, [&patches] { patches.RemoveSelectedPatch(); });
@@ -326,7 +367,7 @@ void SidePanelsView::AddMenuItems()
     patchList.Item("PatchesListSave1", "&5 Save Patch List", {}, [&patches] { patches.SavePatchList(); });
     patchList.Item("PatchRun1", "&6 Load+Run selected Patch", {}, then([&patches] { patches.RunSelectedPatch(); }));
 
-    const MenuBuilder processList = m_frame.Menus().SharedSubmenu(MenuSection::FilePanels, "P&rocess List");
+    const MenuBuilder processList = m_frame.Menus().SharedSubmenu(MenuSection::FilePanels, "PROCESSES Panel");
     processList.Item("ProcessListClear1", "&0 Clear Process List", {}, [&processes] { processes.ClearProcessList(); });
     processList.Item("ProcessToList1", "&1 Add Process to List", "Ctrl+F8", [&processes] { processes.AddProcess(); });
     processList.Item("ProcessRemove1", "&2 Remove Process from List", "Shift+Ctrl+F8",
@@ -338,13 +379,60 @@ void SidePanelsView::AddMenuItems()
     processList.Item("SelectProcess1", "&6 Run selected Process", {},
                      then([&processes] { processes.RunSelectedProcess(); }));
 
-    // Opening a panel from its list's menu is what a user expects to see happen.
-    for (QMenu* menu : {files.Menu(), patchList.Menu(), processList.Menu()}) {
-        const SidePanel panel = menu == files.Menu()       ? SidePanel::Files
-                                : menu == patchList.Menu() ? SidePanel::Patches
-                                                           : SidePanel::Processes;
-        connect(menu, &QMenu::aboutToShow, this, [&showing, panel] { showing = panel; });
-    }
+    AddKeyboardControls();
+}
+
+void SidePanelsView::OpenPanel(SidePanel panel, const QString& announcement, const QString& focus)
+{
+    m_engine.State.Panels.Showing = panel;
+    m_engine.State.Speech.SpeakText(announcement);
+    if (auto* control = focus.isEmpty() ? nullptr : m_frame.findChild<QWidget*>(focus))
+        control->setFocus();
+}
+
+void SidePanelsView::AddKeyboardControls()
+{
+    const MenuBuilder patch = m_frame.Menus().Section(MenuSection::PatchKeyboard);
+    patch.Item("FocusGrid1", "FOCUS on Patch &Grid", "Ctrl+G", [this] {
+        m_engine.State.Speech.SpeakText("Patch Grid");
+        m_frame.FocusGrid();
+    });
+    const MenuBuilder controls = patch.Submenu("KEYBOARD CONTROLS");
+    const MenuBuilder columns = controls.Submenu("COLUMNS");
+    columns.Item("PlaySrce", "Source (&`)", "Ctrl+`", [this] { JumpToColumn(0); });
+    for (int column = 1; column <= 10; ++column)
+        columns.Item("Col" + QString::number(column), column < 10 ? "Cell &" + QString::number(column) : "Cell 1&0",
+                     "Ctrl+" + QString::number(column % 10), [this, column] { JumpToColumn(column); });
+    const MenuBuilder rows = controls.Submenu("ROWS");
+    for (int row = 1; row <= 10; ++row)
+        rows.Item("Row" + RowLetter(row), "Row " + RowLetter(row), "Ctrl+Shift+" + QString::number(row % 10),
+                  [this, row] { JumpToRow(row); });
+}
+
+void SidePanelsView::JumpToColumn(int column)
+{
+    const GridModel& grid = m_engine.Grid;
+    const CellPos target{grid.Cursor().Row, column};
+    if (!grid.Contains(target) || !grid.CellOccupied(target))
+        return m_engine.State.Speech.SpeakText(column == 0 ? "No Source" : "Empty");
+    const std::optional<int> process = grid.Cell({grid.Selected().Row, column}).ProcessNo();
+    if (!process)
+        return;
+    m_engine.State.Speech.SpeakText(column == 0 ? QString("Source")
+                                                : "Cell " + QString::number(column) + " " +
+                                                      ProcessShortName(m_engine.State.Folders.BatDir, *process));
+    m_engine.Navigator.SelectGridCell({grid.Selected().Row, column});
+}
+
+void SidePanelsView::JumpToRow(int row)
+{
+    const GridModel& grid = m_engine.Grid;
+    if (row > grid.RowCount())
+        return;
+    if (!grid.RowOccupied(row))
+        return m_engine.State.Speech.SpeakText("Row " + QString::number(row) + " empty");
+    m_engine.State.Speech.SpeakText("Row " + QString::number(row));
+    m_engine.Navigator.SelectGridCell({row, grid.Selected().Col});
 }
 
 } // namespace kv

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "workspace/state/WorkspaceState.h"
+
 #include <QObject>
+#include <QString>
 
 class QWidget;
 
@@ -23,6 +26,12 @@ private:
     QWidget* SparePanel();
     QWidget* SavePanel();
     void AddMenuItems();
+    /// Brings a panel forward, says so and gives the keyboard to the named control.
+    void OpenPanel(SidePanel panel, const QString& announcement, const QString& focus);
+    void AddKeyboardControls();
+    /// Select a cell of the selected row, or of the selected column, when it holds something.
+    void JumpToColumn(int column);
+    void JumpToRow(int row);
 
     MainFrame& m_frame;
     Engine& m_engine;

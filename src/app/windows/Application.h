@@ -55,7 +55,8 @@ public:
     TColFm ColFm{Engine.DataEditor, Engine.Help, Engine.User};
     TSplitfm Splitfm{Engine.State, Engine.Grid, Engine.Runner, Engine.Help, Engine.User};
     TGenFm3 GenFm3{Engine.Form, Engine.State.Options};
-    TMixFm MixFm{Engine.State, Engine.Runner, Engine.InfoFm, Engine.Hosts, Engine.Help, UsageFm, Engine.User};
+    TMixFm MixFm{Engine.State, Engine.Runner, Engine.InfoFm,   Engine.Hosts,
+                 Engine.Help,  UsageFm,       Engine.Speakers, Engine.User};
     TAboutBox AboutBox;
     TMessageFm MessageFm;
     TSpeechFm SpeechFm{Engine.State.Speech};

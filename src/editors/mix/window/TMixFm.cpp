@@ -14,6 +14,7 @@
 #include "runengine/scripts/ScriptText.h"
 #include "workspace/filetypes/FileType.h"
 #include "workspace/processes/ProcessNumbers.h"
+#include "workspace/transportview/TransportButtons.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -68,9 +69,12 @@ QGroupBox* Card(const QString& title, QLayout* body)
 } // namespace
 
 TMixFm::TMixFm(WorkspaceState& state, ScriptRunner& runner, TInfoFm& info, RunHosts& hosts, HelpDocuments& help,
-               TUsageFm& usage, Dialogs& dialogs)
-    : m_state(state), m_runner(runner), m_info(info), m_hosts(hosts), m_help(help), m_usage(usage), m_dialogs(dialogs)
+               TUsageFm& usage, AudioOutput& speakers, Dialogs& dialogs)
+    : m_state(state), m_runner(runner), m_info(info), m_hosts(hosts), m_help(help), m_usage(usage), m_dialogs(dialogs),
+      m_player(speakers, state.Settings)
 {
+    m_player.Looping = false;
+    m_player.From = PlayFrom::StartOfFile;
     setObjectName("MixFm");
     setWindowTitle(" MIX");
     auto* layout = new QVBoxLayout(this);
@@ -270,6 +274,8 @@ QWidget* TMixFm::MakeSoundGroup()
         m_peaks << peak;
     }
     grid->addLayout(peaks, 4, 0, 1, 4);
+    grid->addWidget(new TransportButtons(m_player, "MixPlayer", [this] { m_player.Play(); }), 5, 0, 1, 4,
+                    Qt::AlignLeft);
     return Card("CURRENT SOUND", grid);
 }
 
@@ -879,6 +885,7 @@ void TMixFm::CancelBtnClick()
 
 void TMixFm::CloseByProgram()
 {
+    m_player.Close();
     m_closingByProgram = true;
     done(Rejected);
 }
@@ -1067,6 +1074,7 @@ void TMixFm::ShowPoolItem(int row)
 
 void TMixFm::SelectSound(int row)
 {
+    m_player.Close();
     const QString path = m_pool->item(row)->data(Qt::UserRole).toString();
     if (!IsSoundExtension(path)) {
         m_dialogs.Error("Selected file is not a recognised Soundfile");
@@ -1081,6 +1089,8 @@ void TMixFm::SelectSound(int row)
             channels = 1;
         }
         EnableChannelButtons(*channels);
+        if (path.contains(".wav") && *channels < 3)
+            m_player.Open(path, entry.DurationMs / 1000.0);
         return;
     }
     entry.SoundFile = path;
@@ -1103,6 +1113,8 @@ void TMixFm::SelectSound(int row)
     entry.Level2 = info.Channels == 1 ? "0" : "1.0";
     entry.Pan2 = info.Channels == 1 ? "0" : "1.0";
     ShowEntry(entry);
+    if (path.contains(".wav") && (info.Channels < 3 || info.Extensible))
+        m_player.Open(path, info.Seconds());
 }
 
 void TMixFm::ShowEntry(const MixRec& entry)
@@ -1808,8 +1820,10 @@ void TMixFm::OKBtnClick()
         return;
     }
     if (!IsMixEditorProcess(m_processNo)) {
-        if (!CheckBeforeRun())
-            RunMix();
+        if (CheckBeforeRun())
+            return;
+        m_player.Close();
+        RunMix();
         return;
     }
 

@@ -5,6 +5,7 @@
 #include "runengine/info/TInfoFm.h"
 #include "workspace/help/HelpDocuments.h"
 #include "workspace/notices/TUsageFm.h"
+#include "workspace/transport/Transport.h"
 
 #include <QDialog>
 
@@ -46,7 +47,7 @@ struct MixRec {
 class TMixFm : public QDialog, public MixEditorHost {
 public:
     TMixFm(WorkspaceState& state, ScriptRunner& runner, TInfoFm& info, RunHosts& hosts, HelpDocuments& help,
-           TUsageFm& usage, Dialogs& dialogs);
+           TUsageFm& usage, AudioOutput& speakers, Dialogs& dialogs);
 
     MixResult ShowMixEditor(const MixRequest& request) override;
 
@@ -163,6 +164,8 @@ private:
     HelpDocuments& m_help;
     TUsageFm& m_usage;
     Dialogs& m_dialogs;
+    /// Plays the current sound.
+    Transport m_player;
 
     // Set by each request.
     QString m_inFile;

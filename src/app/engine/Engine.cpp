@@ -72,6 +72,8 @@ void Engine::ConnectRuns()
 void Engine::ConnectPatches()
 {
     connect(&Opener, &FileOpener::PatchDropped, this, [this](const QString& file) { PatchInCell.OpenPatch(file); });
+    connect(&Sources, &RowSources::SourceOpened, this, [this](const QString& file) { Recent.MoveRecentToFront(file); });
+    connect(&Opener, &FileOpener::FileDeleted, this, [this](const QString& file) { Recent.RemoveRecent(file); });
     connect(&Opener, &FileOpener::ListDropped, this, [this](SidePanel panel, const QString& file) {
         if (panel == SidePanel::Files)
             Pool.LoadPoolFile(file);
@@ -151,6 +153,7 @@ bool Engine::StartUp(const QString& programFolder)
     Pool.StartUp(State.Settings.PoolSetting);
     Patches.StartUp();
     Processes.StartUp();
+    Recent.StartUp();
     return true;
 }
 
@@ -168,6 +171,7 @@ bool Engine::ShutDown()
         History.AutoSaveHistory();
     if (!Pool.AskSavePool() || !Patches.AskSavePatchList() || !Processes.AskSaveProcessList())
         return false;
+    Recent.SaveRecentList(Recent.ListFile);
 
     emit State.Player.ClosePlayer();
     Clearer.ClearPatch();

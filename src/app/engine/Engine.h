@@ -36,6 +36,7 @@
 #include "workspace/panels/FileSaver.h"
 #include "workspace/panels/PatchList.h"
 #include "workspace/panels/ProcessList.h"
+#include "workspace/panels/RecentFiles.h"
 #include "workspace/panels/SpareSlot.h"
 #include "workspace/paste/SegmentPaste.h"
 #include "workspace/player/CellPlayer.h"
@@ -145,7 +146,8 @@ public:
     PatchList Patches{{State, User, PatchLoader, PatchInCell}};
     ProcessList Processes{{State, User, Grid, ParamFiles, ParamRun, Dispatch}};
     SpareSlot Spare{{State, User, Grid, Loader, Display}};
-    FileSaver Saver{{State, User, Grid, Copier, History, Convert, Loader, Display}};
+    RecentFiles Recent{State, User};
+    FileSaver Saver{{State, User, Grid, Copier, History, Convert, Loader, Display, Recent}};
 
     // Cells and tools of programs from outside.
     ScriptCells Scripts{{State, User, Grid, Inputs, Writer, Runner, Launcher, Direct, Dispatch, Snapshots}};

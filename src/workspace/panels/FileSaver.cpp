@@ -245,6 +245,7 @@ void FileSaver::Record(const Job& job)
     if (job.WithChannels)
         lines << "Related channels of File " + job.Source + " also saved";
     m_use.History.AddEntry(lines);
+    m_use.Recent.MoveRecentToFront(job.Target);
     state.Status.State = "File saved to " + job.Target;
 }
 

@@ -6,6 +6,7 @@
 #include "workspace/files/FileLoader.h"
 #include "workspace/grid/GridModel.h"
 #include "workspace/history/History.h"
+#include "workspace/panels/RecentFiles.h"
 #include "workspace/selection/CellDisplay.h"
 #include "workspace/state/WorkspaceState.h"
 
@@ -25,6 +26,7 @@ public:
         Conversions& Convert;
         FileLoader& Loader;
         CellDisplay& Display;
+        RecentFiles& Recent;
     };
 
     explicit FileSaver(const Uses& uses) : m_use(uses) {}

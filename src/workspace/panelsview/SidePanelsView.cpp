@@ -380,6 +380,32 @@ void SidePanelsView::AddMenuItems()
                      then([&processes] { processes.RunSelectedProcess(); }));
 
     AddKeyboardControls();
+    AddRecentFiles();
+}
+
+void SidePanelsView::AddRecentFiles()
+{
+    RecentFiles& recent = m_engine.Recent;
+    const MenuBuilder menu = m_frame.Menus().Section(MenuSection::FileRecent);
+    QList<QAction*> items;
+    for (int position = 1; position <= kMaxRecentFiles; ++position) {
+        items << menu.Item("Recent" + QString::number(position), {}, {}, [this, &recent, position] {
+            if (const QString file = recent.TakeRecent(position); !file.isEmpty())
+                m_engine.Loader.LoadFile(LoadKind::RowSource, file);
+            m_frame.FocusGrid();
+        });
+    }
+    recent.Revision.Watch(this, [items, &recent](int) {
+        for (int index = 0; index < items.size(); ++index) {
+            const QString path = recent.Entries().value(index);
+            // "&1:" to "1&0:", so that each has a key of its own.
+            const QString number = index < 9 ? "&" + QString::number(index + 1) : QString("1&0");
+            items[index]->setText(number + ":  " + QString(path).replace('&', "&&"));
+            items[index]->setVisible(!path.isEmpty());
+        }
+    });
+    menu.Item("LoadRecents1", "Load Recents List...", {}, [&recent] { recent.ChooseRecentList(); });
+    menu.Item("SaveRecent1", "Save Recents List As...", {}, [&recent] { recent.SaveRecentListAs(); });
 }
 
 void SidePanelsView::OpenPanel(SidePanel panel, const QString& announcement, const QString& focus)

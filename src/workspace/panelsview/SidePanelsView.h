@@ -29,6 +29,7 @@ private:
     /// Brings a panel forward, says so and gives the keyboard to the named control.
     void OpenPanel(SidePanel panel, const QString& announcement, const QString& focus);
     void AddKeyboardControls();
+    void AddRecentFiles();
     /// Select a cell of the selected row, or of the selected column, when it holds something.
     void JumpToColumn(int column);
     void JumpToRow(int row);

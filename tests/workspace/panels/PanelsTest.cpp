@@ -158,5 +158,37 @@ TEST_F(Panels, ASaveAsksAboutEveryFileItWritesAndSaysWhenItFails)
     EXPECT_NE(State.Panels.SavedFile(), Scratch.Path("plain/voice.wav"));
 }
 
+TEST_F(Panels, RecentFilesKeepTheTenNewestAndTheListSurvivesARestart)
+{
+    RecentFiles& recent = Engine.Recent;
+    QStringList opened;
+    for (int number = 1; number <= 11; ++number) {
+        opened.prepend(WriteLevels(Scratch.Path(QString("take %1.wav").arg(number))));
+        Engine.Navigator.SelectGridCell({1, 0});
+        ASSERT_TRUE(Engine.Loader.LoadFile(LoadKind::RowSource, opened.first()));
+    }
+    EXPECT_EQ(recent.Entries(), opened.mid(0, 10));
+
+    EXPECT_EQ(recent.TakeRecent(3), opened[2]);
+    EXPECT_EQ(recent.Entries().mid(0, 3), QStringList({opened[2], opened[0], opened[1]}));
+
+    EraseFile(opened[0]);
+    EXPECT_EQ(recent.TakeRecent(2), QString());
+    EXPECT_THAT(User.Shown, ElementsAre(Holds("no longer exists")));
+    EXPECT_EQ(recent.FindRecent(opened[0]), 0);
+
+    const QStringList kept = recent.Entries();
+    User.Answers = {Answer::No};
+    ASSERT_TRUE(Engine.ShutDown());
+    EXPECT_EQ(LinesOf(recent.ListFile).mid(1), kept);
+
+    // Without a heading, only the first ten of the lines count.
+    QStringList twelve;
+    for (int number = 1; number <= 12; ++number)
+        twelve << WriteLevels(Scratch.Path(QString("other %1.wav").arg(number)));
+    recent.LoadRecentList(Scratch.Write("plain.lst", twelve.join("\r\n").toUtf8()));
+    EXPECT_EQ(recent.Entries(), twelve.mid(0, 10));
+}
+
 } // namespace
 } // namespace kv::test

@@ -44,6 +44,7 @@ bool Application::Start(const QString& programFolder, const QString& file)
     Launchfm.show();
     if (!Engine.StartUp(programFolder))
         return false;
+    m_settings->AutoScaleForm();
     if (const QString& skin = Engine.State.Settings.SkinName; !skin.isEmpty())
         ApplySkin(Engine.State.Settings, Engine.State.Folders.HomeDir, skin);
     Launchfm.CommandLineFile = file;
@@ -60,9 +61,8 @@ void Application::AddPagePlayer()
 
 void Application::AddSettingsPage()
 {
-    auto* commands =
-        new SettingsCommands(Launchfm, Engine.State, Engine.User, Engine.Exchange, Engine.Devices, Envirfm);
-    connect(commands, &SettingsCommands::SettingsTaken, &Launchfm, &TLaunchfm::FormActivate);
+    m_settings = new SettingsCommands(Launchfm, Engine.State, Engine.User, Engine.Exchange, Engine.Devices, Envirfm);
+    connect(m_settings, &SettingsCommands::SettingsTaken, &Launchfm, &TLaunchfm::FormActivate);
     new ToolsMenu(Launchfm, Engine.Tools, Engine.Scripts, Engine.Midi, Engine.Dispatch);
 }
 

@@ -24,6 +24,8 @@
 namespace kv {
 
 /// The engine and its windows, which live for the whole run.
+class SettingsCommands;
+
 class Application : public QObject {
     /// The desktop's dialogs together with the program's own choice box.
     class WindowDialogs : public DesktopDialogs {
@@ -75,6 +77,7 @@ private:
     void FocusWindowChanged();
 
     bool m_inNonModalWindow = false;
+    SettingsCommands* m_settings = nullptr;
 };
 
 } // namespace kv

@@ -234,7 +234,8 @@ void ScriptCells::PrepareCsoundInputs()
     const QStringList entries = m_use.Inputs.List.Entries();
     for (int i = 0; i < entries.size(); ++i) {
         const QString name = ExtraInputName(*m_naming, i + 1, entries[i]);
-        if (i < 4 && !name.isEmpty()) {
+        if (i < 4) {
+            // The cell's batch copies the first four; it passes over those without a name.
             extras << CsoundInputFile{name, entries[i]};
             continue;
         }

@@ -59,7 +59,9 @@ void AudioDevices::ShowAudioDeviceList()
 {
     if (!FileExists(ListPath()))
         UpdateAudioDeviceList();
-    if (FileExists(ListPath()))
+    if (FileExists(ListPath()) && LinesOf(ListPath()).join("").trimmed().isEmpty())
+        m_report.ShowLines({"No playback device was found."});
+    else if (FileExists(ListPath()))
         m_report.ShowTextFile(ListPath());
     else
         m_dialogs.Note("Sorry - cannot find list of audio devices.");

@@ -5,6 +5,8 @@
 #include "workspace/settings/OutsideFolders.h"
 #include "workspace/settings/SkinFiles.h"
 
+#include <QScreen>
+
 namespace kv {
 namespace {
 
@@ -50,7 +52,8 @@ bool ApplySkin(Settings& settings, const QString& homeDir, const QString& name)
 
 SettingsCommands::SettingsCommands(MainFrame& window, WorkspaceState& state, Dialogs& user, SettingsExchange& exchange,
                                    AudioDevices& devices, TEnvirfm& page)
-    : QObject(&window), m_state(state), m_user(user), m_exchange(exchange), m_devices(devices), m_page(page)
+    : QObject(&window), m_state(state), m_user(user), m_exchange(exchange), m_devices(devices), m_page(page),
+      m_window(window)
 {
     page.SkinChosen = [this](const QString& skin) { ApplySkin(m_state.Settings, m_state.Folders.HomeDir, skin); };
     page.DeviceListWanted = [this] { m_devices.UpdateAudioDeviceList(); };
@@ -121,6 +124,15 @@ void SettingsCommands::AutoscaleClick()
                                      Buttons::YesNoCancel);
     options.Autoscale = answer == Answer::Yes;
     m_autoscale->setChecked(options.Autoscale());
+    AutoScaleForm();
+}
+
+void SettingsCommands::AutoScaleForm()
+{
+    const int screenWidth = m_window.screen()->size().width();
+    if (!m_state.Options.Autoscale() || screenWidth <= 1024 || std::exchange(m_windowScaled, true))
+        return;
+    ResizeWithinScreen(&m_window, m_window.size() * (double(screenWidth) / 1024));
 }
 
 void SettingsCommands::LocateCsound()
@@ -132,10 +144,12 @@ void SettingsCommands::Setup1Click()
 {
     if (!FileExists(m_devices.ListPath()))
         m_devices.UpdateAudioDeviceList();
+    m_page.ScaleOnce(m_state.Options.Autoscale(), m_state.Options.Formscale());
     PageSettings page = m_exchange.PageOfProgram();
     if (!m_page.Edit(page, m_state.Folders.HomeDir, m_state.Folders.CmdDir))
         return;
     m_exchange.TakeSettingsPage(page);
+    AutoScaleForm();
     emit SettingsTaken();
 }
 

@@ -21,6 +21,9 @@ public:
 
     void Setup1Click();
     void SKIN1Click();
+    /// Enlarges the main window once in a run, while "Auto-Scale Forms" is ticked, on a screen wider than the one
+    /// that it was laid out for.
+    void AutoScaleForm();
 
 signals:
     /// The page's values have been taken.
@@ -37,6 +40,8 @@ private:
     AudioDevices& m_devices;
     TEnvirfm& m_page;
     QAction* m_autoscale = nullptr;
+    MainFrame& m_window;
+    bool m_windowScaled = false;
 };
 
 } // namespace kv

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -33,6 +34,8 @@ const QString kFoldersHint = "Click SELECT to select or create essential folders
 const QString kPageErrors = "Possible errors on Settings Page.\nPlease re-check Options/Settings before proceeding.\n"
                             "If necessary, Exit page by clicking CANCEL.";
 const QString kConfigFilter = "Config. file (*.cfg)|*.cfg";
+constexpr int kBaseScreenWidth = 1024;
+constexpr double kEnlargement = 1.28;
 
 struct FolderRow {
     PageFolder Folder;
@@ -381,6 +384,14 @@ bool TEnvirfm::Edit(PageSettings& page, const QString& homeDir, const QString& c
     if (m_accepted)
         page = m_page;
     return m_accepted;
+}
+
+void TEnvirfm::ScaleOnce(bool autoScale, bool formScale)
+{
+    if (std::exchange(m_scaled, true) || screen()->size().width() <= kBaseScreenWidth || !(autoScale || formScale))
+        return;
+    adjustSize();
+    ResizeWithinScreen(this, size() * kEnlargement);
 }
 
 void TEnvirfm::showEvent(QShowEvent* event)

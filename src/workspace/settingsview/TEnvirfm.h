@@ -32,6 +32,8 @@ public:
     /// Shows the page modally with `page`. True when the user accepted it: `page` then holds its values.
     /// `cmdFolder` is only checked here.
     bool Edit(PageSettings& page, const QString& homeDir, const QString& cmdFolder);
+    /// Enlarges the page on its first showing, on a screen wider than the one it was laid out for.
+    void ScaleOnce(bool autoScale, bool formScale);
 
 protected:
     bool event(QEvent* event) override;
@@ -73,6 +75,7 @@ private:
     QString m_homeDir;
     bool m_accepted = false;
     bool m_cmdPathConfirmed = false;
+    bool m_scaled = false;
 
     QLineEdit* m_heading;
     QTabWidget* m_tabs;

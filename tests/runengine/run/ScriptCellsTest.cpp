@@ -81,6 +81,22 @@ TEST_F(ScriptCellsTest, CsoundAndBatchCellsRunAgainFromASavedPatch)
     EXPECT_TRUE(FileExists(Cell("A_1").OutFile));
 }
 
+TEST_F(ScriptCellsTest, AScriptWithSixFurtherInputsGetsFourThroughItsBatchAndTwoCopied)
+{
+    OpenSource(1);
+    User.Texts = {"CSIN"};
+    Scripts.RunCsnd2Click();
+    ASSERT_TRUE(State.Panels.InputsShowing());
+    for (int i = 0; i < 6; ++i)
+        ASSERT_TRUE(Engine.Inputs.List.Add(MakeSound(QString("extra %1.wav").arg(i))));
+    User.Paths = {Scratch.Write("last.csd", CsoundScript("a1 diskin2 \"csin7.wav\", 1"))};
+    Engine.Inputs.Accept();
+    EXPECT_NEAR(Seconds("A_1"), 0.5, 0.01) << User.Shown.join('\n').toStdString();
+    EXPECT_THAT(FileNamesIn(Temp("~A_1"), {"csin*.wav"}),
+                testing::UnorderedElementsAre("csin.wav", "csin2.wav", "csin3.wav", "csin4.wav", "csin5.wav",
+                                              "csin6.wav", "csin7.wav"));
+}
+
 TEST_F(ScriptCellsTest, RefusesWithoutTheOptionOrOnTheWrongCell)
 {
     State.Options.RunCsd = false;

@@ -209,6 +209,8 @@ int Copy(const Invocation& call)
             return NotFound(call, name);
         sources.insert(sources.end(), files.begin(), files.end());
     }
+    if (SameIgnoringCase(target.Raw, "nul"))
+        return PrintCount(call, sources.size(), sources.size(), "copied");
     if (!target.HasWildcards() && !NamesFolder(target))
         return PrintCount(call, CopyFiles(call, sources, LocateNew(target.Text)) == 0 ? 1 : 0, 1, "copied");
     size_t copied = 0;

@@ -107,7 +107,7 @@ TEST_F(InterpreterTest, WorksOnFiles)
          "~A_1 ~A_1.wav ~A_1_c1.ana ~B_2.wav=~A_1.wav ~B_2=~A_1 ~B_2_c1.ana=~A_1_c1.ana"},
         {{"x_0.wav", "x_1.wav"}, "rename x*.wav x*.ana", "x_0.ana=x_0.wav x_1.ana=x_1.wav"},
         {{"a", "b"}, "ren a b\ncopy a a", "a b"},
-        {{"a", "b", "d/k"}, "copy a+b c\nmove /y a d\ncopy nul e", "b c=ab d/ d/a=a d/k e="},
+        {{"a", "b", "d/k"}, "copy a+b c\nmove /y a d\ncopy nul e\ncopy b NUL", "b c=ab d/ d/a=a d/k e="},
         {{"aP.wav", "ap.wav", "B.WAV"}, "del /q ap.wav b.wav missing", "aP.wav"},
         {{"d/a.b", "d/bare", "d/s/k"},
          "mkdir e\\f\nif exist D\\ copy d\\*.* e\\*.*\ndel d\\*.*\nerase /Q " + Work + "e\\*.b",

@@ -1288,34 +1288,22 @@ void TMixFm::AddtoList1Click()
     if (m_processNo == process::Mix)
         m_processNo = process::MixFromMixfile;
     ShowMixLists(true);
-    QString line;
-    if (!MakeLine(line))
-        return;
-    m_sfiles->addItem(CurrentEntry()->SoundFile);
-    m_mixlist->addItem(line);
-    m_altered = true;
-    UpdateMixLength();
+    PlaceCurrentSound(Placement::Append);
 }
 
 void TMixFm::InsertList1Click()
 {
-    const int row = m_sfiles->currentRow();
-    if (row < 0) {
-        m_dialogs.Error("Please click on Soundfile in List\nto select insertion point");
-        return;
-    }
-    QString line;
-    if (!MakeLine(line))
-        return;
-    m_sfiles->insertItem(row, CurrentEntry()->SoundFile);
-    m_mixlist->insertItem(row, line);
-    m_altered = true;
-    UpdateMixLength();
+    PlaceCurrentSound(Placement::Insert);
 }
 
 void TMixFm::UpdateItem1Click()
 {
-    const int row = m_sfiles->currentRow();
+    PlaceCurrentSound(Placement::Replace);
+}
+
+void TMixFm::PlaceCurrentSound(Placement placement)
+{
+    const int row = placement == Placement::Append ? m_sfiles->count() : m_sfiles->currentRow();
     if (row < 0) {
         m_dialogs.Error("Please click on Soundfile in List\nto select insertion point");
         return;
@@ -1323,8 +1311,15 @@ void TMixFm::UpdateItem1Click()
     QString line;
     if (!MakeLine(line))
         return;
-    m_sfiles->item(row)->setText(CurrentEntry()->SoundFile);
-    m_mixlist->item(row)->setText(line);
+    const QString sound = CurrentEntry()->SoundFile;
+    if (placement == Placement::Replace) {
+        m_sfiles->item(row)->setText(sound);
+        m_mixlist->item(row)->setText(line);
+    } else {
+        m_sfiles->insertItem(row, sound);
+        m_mixlist->insertItem(row, line);
+        UpdateMixLength();
+    }
     m_altered = true;
 }
 
@@ -1592,6 +1587,14 @@ void TMixFm::InsertInMchList()
     m_route->clear();
 }
 
+QStringList TMixFm::MchLines() const
+{
+    QStringList lines;
+    for (int row = 0; row < m_mchList->count(); ++row)
+        lines << m_mchList->item(row)->text();
+    return lines;
+}
+
 void TMixFm::ClearMchList()
 {
     if (m_dialogs.Confirm("Clear Multi-channel Mix list?"))
@@ -1701,9 +1704,7 @@ void TMixFm::SaveMixfileSameName()
     // Each list goes to its own kind of file, and never to the scratch mixfile of a level test.
     if (m_multichannel->isChecked()) {
         if (LowerExtensionOf(m_mixfileName) == ".mmx" && !FileNameOnly(m_mixfileName).startsWith('~')) {
-            QStringList lines;
-            for (int row = 0; row < m_mchList->count(); ++row)
-                lines << m_mchList->item(row)->text();
+            const QStringList lines = MchLines();
             m_dialogs.Check(WriteLines(m_mixfileName, lines));
         } else {
             MmxSave1Click();
@@ -1738,9 +1739,7 @@ void TMixFm::MmxSave1Click()
     SetFileBoxes(2);
     m_mixfileName = path;
     m_infile->setText(path);
-    QStringList lines;
-    for (int row = 0; row < m_mchList->count(); ++row)
-        lines << m_mchList->item(row)->text();
+    const QStringList lines = MchLines();
     m_dialogs.Check(WriteLines(path, lines));
 }
 
@@ -1795,9 +1794,7 @@ void TMixFm::OKBtnClick()
     }
     if (m_processNo == process::MultichannelMix) {
         m_reEditMode = false;
-        QStringList lines;
-        for (int row = 0; row < m_mchList->count(); ++row)
-            lines << m_mchList->item(row)->text();
+        const QStringList lines = MchLines();
         if (lines.isEmpty()) {
             m_dialogs.Error("Nothing to mix!");
             return;

@@ -111,6 +111,8 @@ private:
     void AddtoList1Click();
     void InsertList1Click();
     void UpdateItem1Click();
+    enum class Placement { Append, Insert, Replace };
+    void PlaceCurrentSound(Placement placement);
     void DeleteItem1Click();
     void EditParams1Click();
     void ManualEdit1Click();
@@ -131,6 +133,7 @@ private:
     void AddRouteParams();
     void InsertInMchList();
     void ClearMchList();
+    QStringList MchLines() const;
 
     // Mixfiles.
     bool LoadMixfile(const QString& path);

@@ -86,11 +86,18 @@ TEST(MixList, CommentsSurviveAndRunnableNamesHaveNoBlanks)
     EXPECT_EQ(list->Lines(), QStringList({"; two sounds", temp + "a.wav   0.000  1   1.0  ",
                                           elsewhere + "b.wav   1.500  1   0.5    -1.0 "}));
 
-    ASSERT_TRUE(WriteRunnableMixfile(*list, temp, temp + "~run.mix", "~copy_"));
+    QHash<QString, QString> names;
+    ASSERT_TRUE(WriteRunnableMixfile(*list, temp, temp + "~run.mix", "~copy_", &names));
     EXPECT_EQ(LinesOf(temp + "~run.mix"),
               QStringList({"; two sounds", "a.wav   0.000  1   1.0  ", "~copy_1.wav   1.500  1   0.5    -1.0 "}));
     EXPECT_EQ(LinesOf(temp + "~copy_1.wav"), QStringList{"y"});
     EXPECT_EQ(LinesOf(elsewhere + "b.wav"), QStringList{"y"});
+
+    // What a mixfile process makes of it names the sounds as they were, where a mixfile can.
+    const QString made = elsewhere + "made.mix";
+    ASSERT_TRUE(WriteLines(made, {"a.wav 2 1 1", "~copy_1.wav 0 1 1"}));
+    ASSERT_TRUE(RestoreMixfileNames(made, names));
+    EXPECT_EQ(LinesOf(made), QStringList({temp + "a.wav 2 1 1", "~copy_1.wav 0 1 1"}));
 }
 
 } // namespace

@@ -47,7 +47,7 @@ std::optional<MixList> ReadMixfile(const QString& path, const QString& tempFolde
 }
 
 Outcome WriteRunnableMixfile(const MixList& list, const QString& tempFolder, const QString& path,
-                             const QString& copyBase)
+                             const QString& copyBase, QHash<QString, QString>* names)
 {
     const QString folder = AsFolder(tempFolder);
     MixList runnable = list;
@@ -55,17 +55,34 @@ Outcome WriteRunnableMixfile(const MixList& list, const QString& tempFolder, con
     for (QString& sound : runnable.Sounds) {
         if (IsMixComment(sound))
             continue;
+        const QString original = sound;
         const QString name = FileNameOnly(sound);
         if (IsSameFile(folder + name, sound))
             sound = name;
         if (sound.contains(' ')) {
             const QString copy = copyBase + QString::number(++copies) + LowerExtensionOf(sound);
-            if (Outcome copied = CopyFilePlain(sound, folder + copy); !copied)
+            if (Outcome copied = CopyFilePlain(original, folder + copy); !copied)
                 return copied;
             sound = copy;
         }
+        if (names && sound != original)
+            names->insert(sound, original);
     }
     return WriteScratchLines(path, runnable.Lines());
+}
+
+Outcome RestoreMixfileNames(const QString& path, const QHash<QString, QString>& names)
+{
+    const std::optional<QStringList> lines = ReadLines(path);
+    if (!lines)
+        return Outcome::Failure("Cannot read the mixfile " + path);
+    QStringList restored;
+    for (const QString& line : *lines) {
+        const SplitLine split = SplitFirstField(line);
+        const QString original = names.value(split.First);
+        restored << (original.isEmpty() || original.contains(' ') ? line : original + ' ' + split.Rest);
+    }
+    return restored == *lines ? Outcome{} : WriteLines(path, restored);
 }
 
 } // namespace kv

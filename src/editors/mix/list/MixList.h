@@ -2,6 +2,7 @@
 
 #include "platform/files/Outcome.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <optional>
@@ -33,7 +34,13 @@ std::optional<MixList> ReadMixfile(const QString& path, const QString& tempFolde
 /// Writes `list` as the mixfile of a run in `tempFolder`, which the mix program reads from there. It cannot read a
 /// name with a blank, quoted or not, so a sound of that folder is named without its folder, and one elsewhere whose
 /// path has a blank is first copied into the folder as `copyBase` and a number.
+///
+/// `names`, when given, receives the original of each name that was changed.
 Outcome WriteRunnableMixfile(const MixList& list, const QString& tempFolder, const QString& path,
-                             const QString& copyBase);
+                             const QString& copyBase, QHash<QString, QString>* names = nullptr);
+
+/// Gives the sounds of a mixfile that a mix program made from a runnable one their own names again, where those can
+/// stand in a mixfile, so that the file does not depend on the temporary folder.
+Outcome RestoreMixfileNames(const QString& path, const QHash<QString, QString>& names);
 
 } // namespace kv

@@ -1583,6 +1583,12 @@ void TMixFm::InsertInMchList()
     const QString folder = FolderOf(entry->SoundFile);
     const QString sound =
         IsSameFile(folder, m_state.Folders.TempDir) ? FileNameOnly(entry->SoundFile) : entry->SoundFile;
+    if (sound.contains(' ')) {
+        m_dialogs.Warn("GAP IN SOUNDFILE NAME OR FOLDER-NAME!\n\nThis file cannot be included in a CDP Mixfile.\n"
+                       "Please re-locate / rename the file and re-select.",
+                       kMixPlace);
+        return;
+    }
     m_mchList->addItem(sound + ' ' + m_timeLabel->text() + ' ' + m_chans->text() + ' ' + m_route->text());
     m_route->clear();
 }
@@ -2026,7 +2032,8 @@ void TMixFm::RunMix()
     // tidied that folder, so this is written last.
     const std::optional<MixList> input = ReadMixfile(m_inFile, temp);
     const QString copyBase = "~mixsound_" + m_cellFile.mid(1) + "_in";
-    if (!input || !m_dialogs.Check(WriteRunnableMixfile(*input, temp, temp + runnable, copyBase))) {
+    QHash<QString, QString> names;
+    if (!input || !m_dialogs.Check(WriteRunnableMixfile(*input, temp, temp + runnable, copyBase, &names))) {
         EndMixfileProcess();
         return;
     }
@@ -2058,6 +2065,7 @@ void TMixFm::RunMix()
     }
     if (m_runKind >= 5 && finished && made) {
         m_mixfileName = m_outFile;
+        m_dialogs.Check(RestoreMixfileNames(m_outFile, names));
         if (!m_displayAfter->isChecked() && m_dialogs.Confirm("Display the processed mixfile:\n" + m_outFile + " ?"))
             m_displayAfter->setChecked(true);
         if (m_displayAfter->isChecked() && LoadMixfile(m_outFile))

@@ -1,0 +1,42 @@
+#include "tests/support/application/ApplicationTest.h"
+
+#include "platform/files/TextFile.h"
+
+#include <QCheckBox>
+#include <QSpinBox>
+
+namespace kv::test {
+namespace {
+
+using SettingsWindow = ApplicationTest;
+
+TEST_F(SettingsWindow, ASavedPageChangesNothingUntilTheRestartWhenCancelled)
+{
+    const int columns = App->Engine.Grid.ColCount();
+    WhenShown(App->Envirfm, [this] {
+        Find<QSpinBox>(App->Envirfm, "ColsEd").setValue(40);
+        Find<QCheckBox>(App->Envirfm, "OptChk10").setChecked(true);
+        // Whatever name is typed, the default file keeps its own.
+        User.Answers = {Answer::Yes, Answer::Yes};
+        User.Paths = {Home + "typed.cfg"};
+        Click(App->Envirfm, "SaveBtn");
+        Click(App->Envirfm, "CancelBtn");
+    });
+    Click(App->Launchfm, "Setup1");
+    EXPECT_THAT(LinesOf(Home + "Kelvarinote.cfg"), testing::IsSupersetOf({"NoCols\t= 40", "Warn\t= Y"}));
+    EXPECT_EQ(App->Engine.Grid.ColCount(), columns);
+    EXPECT_FALSE(App->Engine.State.Options.Warnings());
+
+    Restart();
+    EXPECT_EQ(App->Engine.Grid.ColCount(), 40);
+    EXPECT_TRUE(App->Engine.State.Options.Warnings());
+    WhenShown(App->Envirfm, [this] {
+        Find<QCheckBox>(App->Envirfm, "OptChk10").setChecked(false);
+        Click(App->Envirfm, "OKBtn");
+    });
+    Click(App->Launchfm, "Setup1");
+    EXPECT_FALSE(App->Engine.State.Options.Warnings());
+}
+
+} // namespace
+} // namespace kv::test

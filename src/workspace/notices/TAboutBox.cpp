@@ -28,7 +28,7 @@ TAboutBox::TAboutBox()
                           new QLabel("CDP Sound Transformation Software Rel8"),
                           // Credits only what this build links: a library gets its line when it is added.
                           StyledLabel("\nSoundfile display and playback by libsndfile and PortAudio\n"
-                                      "Windows and skins by Qt\nStarter analysis by KISS FFT",
+                                      "Windows and skins by Qt\nMIDI files by libsmf, starter analysis by KISS FFT",
                                       Look::Muted)}) {
         label->setAlignment(Qt::AlignCenter);
         lines->addWidget(label);

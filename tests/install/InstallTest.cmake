@@ -15,7 +15,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix} R
 expect("the installation to succeed" result EQUAL 0)
 
 foreach(file IN ITEMS bin/kelvarinote bin/kelvarinote-setup libexec/kelvarinote/cmd libexec/kelvarinote/starter/sndinfo
-        share/kelvarinote/BAT share/icons/hicolor/scalable/apps/kelvarinote.svg share/applications/kelvarinote.desktop)
+        share/kelvarinote/BAT share/kelvarinote/BIN/mf2t share/icons/hicolor/scalable/apps/kelvarinote.svg share/applications/kelvarinote.desktop)
     expect("${file} to be installed" EXISTS "${prefix}/${file}")
 endforeach()
 

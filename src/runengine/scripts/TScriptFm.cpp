@@ -8,6 +8,7 @@
 #include "workspace/processes/ProcessNumbers.h"
 
 #include <algorithm>
+#include <array>
 
 namespace kv {
 namespace {
@@ -17,6 +18,19 @@ const QString kCopyFinishLine = QStringLiteral("echo ---- CDP FINISHED ----");
 const QString kConversionFinishLine = QStringLiteral("echo  ----- CDP FINISHED -----");
 
 const Outcome kLineBreakRefusal{"A name or value with a line break cannot be passed to a program."};
+
+// These modes of programs that take optional further sounds have no place for them, and CDP refuses them there.
+constexpr std::array kModesWithOneInput{"motor motor 1",       "motor motor 2",   "motor motor 4",
+                                        "motor motor 5",       "motor motor 7",   "motor motor 8",
+                                        "mchanpan mchanpan 5", "newtex newtex 1", "shifter shifter 1"};
+
+ScriptRequest WithoutUnusableInputs(ScriptRequest request)
+{
+    const QString words = request.Request.Program.simplified();
+    if (std::ranges::any_of(kModesWithOneInput, [&](const char* mode) { return words == mode; }))
+        request.Request.Infile2.clear();
+    return request;
+}
 
 // Csound is found on the user's own search path.
 constexpr ProcessSet kCsoundProcesses{"3500, 3510, 3520, 3550"};
@@ -168,8 +182,9 @@ QStringList NonEmpty(QStringList lines)
 
 TScriptFm::TScriptFm(const WorkspaceState& state, Dialogs& dialogs) : m_state(state), m_dialogs(dialogs) {}
 
-std::optional<ScriptResult> TScriptFm::BuildCellScript(const ScriptRequest& request)
+std::optional<ScriptResult> TScriptFm::BuildCellScript(const ScriptRequest& given)
 {
+    const ScriptRequest request = WithoutUnusableInputs(given);
     CellScript script(request, m_state);
     QString refusal = FaultOf(script);
     const bool ownBatch = refusal.isEmpty() && TemplateOf(script.Kind()).Write;

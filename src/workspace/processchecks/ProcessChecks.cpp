@@ -19,7 +19,8 @@ struct ChannelRule {
     OptionalPlace Place = kMainPlace;
 };
 
-constexpr ProcessSet kNoMultichannelInput{"324, 2156"};
+// interlx takes only mono and stereo sounds.
+constexpr ProcessSet kNoMultichannelInput{"310, 322, 324, 2156"};
 
 constexpr ChannelRule kChannelRules[] = {
     {"2216", [](int channels) { return channels > 2; }, "ERROR: Process requires Stereo or Mono input.",

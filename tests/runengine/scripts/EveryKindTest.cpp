@@ -61,6 +61,7 @@ const Case kCases[] = {
     {1534, "envel replace 4", "20", "~A_1.wav", 0, "data.txt"},
     {2112, "sfedit replace 1", "0.25 0.5 -w0", "~A_1.wav", 0, "~B_0.wav"},
     {2016, "modify radical 6", "", "~A_1.wav", 0, "~B_0.wav"},
+    {2752, "shifter shifter 1", "data.txt 2 12 2 6 1 1 1", "~A_1.wav", 0, "~B_0.wav"},
     {2785, "matrix matrix 1", "256 3", "~A_1.wav ~A_1#.txt", Selection},
     {2811, "fractal wave 2", "data.txt 3 -m2", "~A_1.wav", Selection, "", 2},
     {2754, "shrink shrink 5", "0.7 50 0.8 0.5 10", "~A_1.wav ~B_1.wav ~C_1.wav", 0, "", 5},

@@ -70,7 +70,8 @@ TEST_F(ProcessChecksTest, RefusesChannelCountsThatAProcessCannotTake)
         const char* Refusal;
     } cases[] = {{2156, 4, "multi-channel file"}, {2156, 2, "MONO"},        {100, 0, "MONO"},
                  {2216, 4, "Stereo or Mono"},     {323, 1, "Stereo input"}, {215, 1, "Stereo or Multi"},
-                 {1792, 2, "(>2 chans)"},         {215, 0, nullptr},        {2151, 1, nullptr}};
+                 {1792, 2, "(>2 chans)"},         {215, 0, nullptr},        {2151, 1, nullptr},
+                 {310, 4, "multi-channel file"},  {310, 2, nullptr}};
     for (const auto& [process, channels, refusal] : cases) {
         User.Shown.clear();
         EXPECT_EQ(Checks.CheckChannelCount(process, channels), !refusal) << process;

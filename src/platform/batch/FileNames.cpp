@@ -10,15 +10,27 @@ namespace {
 
 constexpr auto kNowhere = std::string_view::npos;
 
+/// Hands over the name of each entry in the order the system gives them. Scripts look into the temporary folder for
+/// nearly every line, and it holds every file of the patch, so only the names that are wanted become paths.
+template <typename Visit>
+void VisitNames(const fs::path& folder, Visit visit)
+{
+    std::error_code error;
+    for (fs::directory_iterator it(folder.empty() ? "." : folder, error), end; !error && it != end; it.increment(error))
+        visit(it->path().filename().native());
+}
+
 fs::path LocateIn(const fs::path& folder, const fs::path& name)
 {
-    if (!Exists(folder / name)) {
-        for (const fs::path& entry : ListFolder(folder)) {
-            if (SameIgnoringCase(entry.filename().native(), name.native()))
-                return entry;
-        }
-    }
-    return folder / name;
+    if (Exists(folder / name))
+        return folder / name;
+    // Of several names that differ only in case, the first in sorted order, whatever order the system lists them in.
+    std::string found;
+    VisitNames(folder, [&](const std::string& entry) {
+        if (SameIgnoringCase(entry, name.native()) && (found.empty() || entry < found))
+            found = entry;
+    });
+    return folder / (found.empty() ? name : fs::path(found));
 }
 
 /// On a mismatch only the latest "*" needs to take one more character.
@@ -100,8 +112,17 @@ std::vector<fs::path> Matches(const Word& word)
         const fs::path found = Locate(path);
         return Exists(found) ? std::vector{found} : std::vector<fs::path>();
     }
-    std::vector<fs::path> entries = ListFolder(Locate(path.parent_path()));
-    std::erase_if(entries, [&](const fs::path& entry) { return !FitsMask(entry.filename().native(), mask); });
+    const fs::path folder = Locate(path.parent_path());
+    std::vector<std::string> names;
+    VisitNames(folder, [&](const std::string& entry) {
+        if (FitsMask(entry, mask))
+            names.push_back(entry);
+    });
+    std::ranges::sort(names);
+    std::vector<fs::path> entries;
+    entries.reserve(names.size());
+    for (const std::string& name : names)
+        entries.push_back(folder / name);
     return entries;
 }
 

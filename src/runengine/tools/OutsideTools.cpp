@@ -6,6 +6,7 @@
 #include "workspace/filetypes/FileType.h"
 
 #include <QProcess>
+#include <QUrl>
 
 namespace kv {
 namespace {
@@ -61,9 +62,13 @@ void OutsideTools::OpenSoundfileViewer()
     QString viewer = m_state.Settings.Viewer;
     if (!FileExists(viewer))
         viewer = FindProgram(m_state.Folders.CDPDir, "Viewsf.exe");
-    if (viewer.isEmpty())
-        return;
     const QString file = ToolFile(true);
+    // Without an editor of the user's or CDP's, the desktop's program for sounds stands in, if it has one.
+    if (viewer.isEmpty()) {
+        if (IsFileOfType(file, FileType::Sound))
+            m_runner.ShellOpen(QUrl::fromLocalFile(file));
+        return;
+    }
     if (IsFileOfType(file, FileType::Analysis))
         return ViewSF1Click();
     if (IsFileOfType(file, FileType::Sound)) {

@@ -19,7 +19,7 @@ TEST_F(OutsideToolsTest, AFavouriteThatIsGoneIsLookedUpAgainThenReported)
     Engine.Tools.RunFavourite(1);
     EXPECT_EQ(User.Shown, QStringList{"Sorry! Program /gone/editor does not exist"});
 
-    // Without a viewer of its own or CDP's, the editor command does nothing and says nothing.
+    // Without a viewer of its own or CDP's, and with no sound to open, the editor command says nothing.
     User.Shown.clear();
     Engine.Tools.OpenSoundfileViewer();
     EXPECT_THAT(User.Shown, testing::IsEmpty());

@@ -118,6 +118,12 @@ bool TLaunchfm::FormKeyDown(const QKeyEvent& key)
         m_engine.Inputs.Accept();
         return true;
     }
+    // A text box keeps its Enter; elsewhere Enter runs the process chosen in an open process list.
+    if (enter && !report.Showing() && !typingText && m_engine.State.Panels.Showing() == SidePanel::Processes) {
+        m_engine.Processes.RunSelectedProcess();
+        FocusGrid();
+        return true;
+    }
     if (key.key() == Qt::Key_Escape)
         emit m_engine.State.Player.Stop();
     if (key.key() == Qt::Key_Escape && m_engine.State.Panels.InputsShowing())

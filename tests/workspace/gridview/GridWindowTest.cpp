@@ -142,5 +142,18 @@ TEST_F(GridWindow, CellDataShowsInTheReportUntilEscAndResetEmptiesThePage)
     EXPECT_EQ(Label("Flenlbl"), "(secs)");
 }
 
+TEST_F(GridWindow, EnterOnTheGridRunsTheChosenProcessOnlyWhileTheProcessListIsOpen)
+{
+    const QString nothingChosen = "Please reselect Process.\nNothing currently selected.";
+    QTest::keyClick(&View(), Qt::Key_Return);
+    App->Engine.State.Panels.Showing = SidePanel::Processes;
+    QTest::keyClick(&Find<QLineEdit>(App->Launchfm, "InfEd"), Qt::Key_Return);
+    EXPECT_THAT(User.Shown, testing::Not(testing::Contains(nothingChosen)));
+
+    QTest::keyClick(&View(), Qt::Key_Return);
+    EXPECT_THAT(User.Shown, testing::Contains(nothingChosen));
+    EXPECT_TRUE(View().hasFocus());
+}
+
 } // namespace
 } // namespace kv::test

@@ -1,5 +1,7 @@
 #include "editors/mix/window/TMixFm.h"
 
+#include "editors/mix/window/MixParamPanels.h"
+
 #include "editors/mix/list/MixRunKinds.h"
 #include "editors/mix/list/MixText.h"
 #include "platform/files/FileOperations.h"
@@ -38,7 +40,6 @@ const QString kMixFilter = QStringLiteral("Mixfiles (*.mix)|*.mix|Any files (*.*
 const QString kNoMixfile = QStringLiteral("Please open a mixfile to process.");
 constexpr int kShortFileGroup = 72;
 constexpr int kTallFileGroup = 113;
-constexpr int kMaxChannelButtons = 8;
 
 const QString kSoundFilter =
     QStringLiteral("Soundfiles (*.WAV)|*.WAV|Soundfiles (*AIF)|*.AIF|Soundfiles (*AIFF)|*.AIFF|Soundfiles (*AFC)|*.AFC|"
@@ -266,7 +267,7 @@ QWidget* TMixFm::MakeSoundGroup()
     grid->addWidget(m_chans, 3, 3);
     auto* peaks = new QGridLayout;
     peaks->addWidget(StyledLabel("Peaks", Look::Muted), 0, 0);
-    for (int channel = 1; channel <= kMaxChannelButtons; ++channel) {
+    for (int channel = 1; channel <= MixParamPanels::kMaxChannels; ++channel) {
         auto* peak = new QLabel;
         peak->setObjectName("MaxLbl" + QString::number(channel));
         peak->setToolTip("Ch." + QString::number(channel));
@@ -279,152 +280,10 @@ QWidget* TMixFm::MakeSoundGroup()
     return Card("CURRENT SOUND", grid);
 }
 
-void TMixFm::ConnectParamRow(QLineEdit* edit, QSlider* slider, const MixSliderRow& row, bool& lock)
-{
-    slider->setRange(row.Minimum, row.Maximum);
-    slider->setTickInterval(row.Maximum / 10);
-    slider->setTickPosition(QSlider::TicksBelow);
-    connect(slider, &QSlider::valueChanged, this, [edit, &row, &lock](int position) {
-        if (std::exchange(lock, false))
-            return;
-        if (const std::optional<double> value = SliderValue(row, position))
-            edit->setText(General(*value, 5));
-    });
-    connect(edit, &QLineEdit::textChanged, this, [edit, slider, &row, &lock] {
-        QString text = edit->text();
-        text.replace(',', '.');
-        const std::optional<double> value = ToReal(text.trimmed());
-        if (!value || row.High < 0.0001)
-            return;
-        const int position = SliderPosition(row, *value);
-        if (position != slider->value()) {
-            lock = true;
-            slider->setValue(position);
-            lock = false;
-        }
-    });
-    connect(edit, &QLineEdit::editingFinished, this, [edit] {
-        if (edit->text().trimmed().isEmpty())
-            edit->setText("0");
-    });
-}
-
 QWidget* TMixFm::MakeParamPanels()
 {
-    m_minutes = new QLineEdit("0");
-    Describe(m_minutes, "MinEd", "Start time: minutes");
-    m_seconds = new QLineEdit("0");
-    Describe(m_seconds, "ScrEd3", "Start time: seconds");
-    m_timeSlider = new QSlider(Qt::Horizontal);
-    Describe(m_timeSlider, "Scr3", "Starting time for sound in mix; times need not be in order");
-    m_level = new QLineEdit("0");
-    Describe(m_level, "ScrEd4", "Soundfile Level. Set EITHER Level OR Level(s) and Pan(s)");
-    m_levelSlider = new QSlider(Qt::Horizontal);
-    Describe(m_levelSlider, "Scr4", "Soundfile Level");
-    m_pan = new QLineEdit("0");
-    Describe(m_pan, "ScrEd5", "Pan position (optional). Stereo: set for both chans. or set Level only");
-    m_panSlider = new QSlider(Qt::Horizontal);
-    Describe(m_panSlider, "Scr5", "Pan position");
-    m_panTick = new QCheckBox("Y/N");
-    Describe(m_panTick, "PanChk", "Write pan positions into the mix list");
-    ConnectParamRow(m_seconds, m_timeSlider, kStartTimeRow, m_timeLock);
-    ConnectParamRow(m_level, m_levelSlider, kLevelRow, m_levelLock);
-    ConnectParamRow(m_pan, m_panSlider, kPanRow, m_panLock);
-
-    m_timeLabel = new QLabel;
-    m_timeLabel->setObjectName("Timelbl");
-    m_level1Label = new QLabel;
-    m_level1Label->setObjectName("Lev1lbl");
-    m_pan1Label = new QLabel;
-    m_pan1Label->setObjectName("Pan1lbl");
-    m_level2Label = new QLabel;
-    m_level2Label->setObjectName("Lev2lbl");
-    m_pan2Label = new QLabel;
-    m_pan2Label->setObjectName("Pan2lbl");
-
-    const auto writeTime = [this] {
-        const StartTime time = ParseStartTime(m_minutes->text(), m_seconds->text());
-        m_timeLabel->setText(time.Seconds);
-        if (MixRec* entry = CurrentEntry(); entry && !time.Seconds.isEmpty())
-            entry->StartTime = time.Seconds;
-    };
-    connect(m_minutes, &QLineEdit::textChanged, this, writeTime);
-    connect(m_seconds, &QLineEdit::textChanged, this, writeTime);
-    connect(m_minutes, &QLineEdit::editingFinished, this, [this] {
-        if (const StartTime time = ParseStartTime(m_minutes->text(), m_seconds->text()); !time.Error.isEmpty())
-            m_dialogs.Error(time.Error);
-    });
-    connect(m_seconds, &QLineEdit::editingFinished, this, [this] {
-        if (const StartTime time = ParseStartTime(m_minutes->text(), m_seconds->text()); !time.Error.isEmpty())
-            m_dialogs.Error(time.Error);
-    });
-    connect(m_level, &QLineEdit::textChanged, this, [this](const QString& text) {
-        const bool second = CheckedChannel() % 2 == 0;
-        (second ? m_level2Label : m_level1Label)->setText(text.trimmed());
-        if (MixRec* entry = CurrentEntry())
-            (second ? entry->Level2 : entry->Level1) = text.trimmed();
-    });
-    connect(m_pan, &QLineEdit::textChanged, this, [this](const QString& text) {
-        const int channel = CheckedChannel();
-        if (channel > 2)
-            return;
-        (channel == 2 ? m_pan2Label : m_pan1Label)->setText(text.trimmed());
-        if (MixRec* entry = CurrentEntry())
-            (channel == 2 ? entry->Pan2 : entry->Pan1) = text.trimmed();
-        m_panTick->setChecked(true);
-    });
-
-    m_minutes->setMaximumWidth(60);
-    for (QLineEdit* edit : {m_seconds, m_level, m_pan})
-        edit->setMaximumWidth(100);
-    for (QSlider* slider : {m_timeSlider, m_levelSlider, m_panSlider})
-        slider->setMinimumWidth(160);
-    m_levelCaption = new QLabel("LEVEL  Ch1");
-    m_panCaption = new QLabel("[PAN]  Ch1");
-    auto* grid = new QGridLayout;
-    grid->setColumnStretch(3, 1);
-    grid->addWidget(new QLabel("START TIME"), 0, 0);
-    grid->addWidget(m_minutes, 0, 1);
-    grid->addWidget(m_seconds, 0, 2);
-    grid->addWidget(m_timeSlider, 0, 3);
-    grid->addWidget(StyledLabel("mins / secs", Look::Muted), 0, 4);
-    grid->addWidget(m_levelCaption, 1, 0);
-    grid->addWidget(m_level, 1, 2);
-    grid->addWidget(m_levelSlider, 1, 3);
-    grid->addWidget(StyledLabel("value", Look::Muted), 1, 4);
-    m_panPanel = new QWidget;
-    auto* panRow = new QHBoxLayout(m_panPanel);
-    panRow->setContentsMargins(0, 0, 0, 0);
-    panRow->addWidget(m_panCaption);
-    panRow->addWidget(m_panTick);
-    panRow->addWidget(m_pan);
-    panRow->addWidget(m_panSlider, 1);
-    panRow->addWidget(StyledLabel("position(-1 to +1)", Look::Muted));
-    grid->addWidget(m_panPanel, 2, 0, 1, 5);
-
-    auto* channels = new QGridLayout;
-    for (int channel = 1; channel <= kMaxChannelButtons; ++channel) {
-        const QString caption = channel == 1 ? "Channel 1/Mono" : "Channel " + QString::number(channel);
-        auto* button = new QRadioButton(caption);
-        button->setObjectName("ChanBtn" + QString::number(channel));
-        connect(button, &QRadioButton::clicked, this, [this, channel] { ChannelButtonClick(channel); });
-        channels->addWidget(button, (channel - 1) / 4, (channel - 1) % 4);
-        m_channelButtons << button;
-    }
-    grid->addLayout(channels, 3, 0, 1, 5);
-
-    auto* values = new QHBoxLayout;
-    values->addWidget(new QLabel("Time:"));
-    values->addWidget(m_timeLabel);
-    values->addWidget(new QLabel("Ch1:"));
-    values->addWidget(m_level1Label);
-    values->addWidget(m_pan1Label);
-    values->addWidget(new QLabel("Ch2:"));
-    values->addWidget(m_level2Label);
-    values->addWidget(m_pan2Label);
-    values->addStretch();
-    grid->addLayout(values, 4, 0, 1, 5);
-
+    m_params = new MixParamPanels(m_dialogs);
+    m_params->Entry = [this] { return CurrentEntry(); };
     m_itemPanel = new QWidget;
     auto* items = new QGridLayout(m_itemPanel);
     items->setContentsMargins(0, 0, 0, 0);
@@ -437,8 +296,8 @@ QWidget* TMixFm::MakeParamPanels()
     items->addWidget(TextButton("AddEndBtn", "Add to End (Time)", [this] { AddToEndClick(); }), 1, 2);
     items->addWidget(TextButton("ItemToPoolBtn", "Current Item", [this] { SendItemToPool(m_sfiles->currentRow()); }), 1,
                      3);
-    grid->addWidget(m_itemPanel, 5, 0, 1, 5);
-    return Card("PARAMETERS", grid);
+    m_params->AddRow(m_itemPanel);
+    return m_params;
 }
 
 QWidget* TMixFm::MakeMixListGroup()
@@ -495,7 +354,7 @@ QWidget* TMixFm::MakeMultichannelGroup()
     Describe(m_route, "RouteEd", "Routing of the current sound");
     auto* routes = new QGridLayout;
     routes->addWidget(new QLabel("ROUTE to:"), 0, 0);
-    for (int channel = 1; channel <= kMaxChannelButtons; ++channel) {
+    for (int channel = 1; channel <= MixParamPanels::kMaxChannels; ++channel) {
         auto* button = new QRadioButton("Channel " + QString::number(channel));
         button->setObjectName("RouteBtn" + QString::number(channel));
         routes->addWidget(button, 1 + (channel - 1) / 4, (channel - 1) % 4);
@@ -680,7 +539,6 @@ void TMixFm::FormActivate()
     m_outfile->clear();
     m_name->clear();
     m_folder->clear();
-    m_timeLock = m_levelLock = m_panLock = false;
     m_mixfileName.clear();
     m_outputRow->hide();
     m_ok->setText("MIX");
@@ -758,20 +616,10 @@ void TMixFm::ResetPage()
     m_mixlist->clear();
     m_lineLabel->setText("0");
     m_altered = false;
-    m_minutes->setText("0");
-    m_seconds->setText("0");
-    m_level->setText("0");
-    m_pan->setText("0");
-    m_panTick->setChecked(false);
-    for (QSlider* slider : {m_timeSlider, m_levelSlider, m_panSlider}) {
-        const QSignalBlocker quiet(slider);
-        slider->setValue(0);
-    }
+    m_params->Reset();
     SetFileBoxes(0);
-    for (QLabel* label : {m_timeLabel, m_level1Label, m_pan1Label, m_level2Label, m_pan2Label, m_length, m_chans})
-        label->clear();
-    m_levelCaption->setText("LEVEL  Ch1");
-    m_panCaption->setText("[PAN]  Ch1");
+    m_length->clear();
+    m_chans->clear();
     m_mixLength->setText("0:0.000");
     m_mixLengthMs = 0;
 }
@@ -1088,7 +936,7 @@ void TMixFm::SelectSound(int row)
             m_dialogs.Error("Soundfile: number of channels not clear; assuming 1.");
             channels = 1;
         }
-        EnableChannelButtons(*channels);
+        m_params->EnableChannels(*channels);
         if (path.contains(".wav") && *channels < 3)
             m_player.Open(path, entry.DurationMs / 1000.0);
         return;
@@ -1101,8 +949,8 @@ void TMixFm::SelectSound(int row)
         m_dialogs.Error("Soundfile has 0 channels.");
         return;
     }
-    EnableChannelButtons(info.Channels);
-    SetDefaultParams(info.Channels);
+    m_params->EnableChannels(info.Channels);
+    m_params->SetDefaults(info.Channels, m_multichannel->isChecked());
     entry.Chans = QString::number(info.Channels);
     entry.DurationText = info.LengthText;
     entry.DurationMs = int(std::lround(info.Seconds() * 1000));
@@ -1126,44 +974,15 @@ void TMixFm::ShowEntry(const MixRec& entry)
     m_source->setText(entry.SourceCell.isEmpty() ? QString() : "Source/saved: " + entry.SourceCell);
     m_chans->setText(entry.Chans);
     m_length->setText(entry.DurationText);
-    const int channels = std::clamp(ToInt(entry.Chans).value_or(1), 1, kMaxChannelButtons);
+    const int channels = std::clamp(ToInt(entry.Chans).value_or(1), 1, MixParamPanels::kMaxChannels);
     for (int channel = 0; channel < m_peaks.size(); ++channel) {
         m_peaks[channel]->setVisible(channel < channels);
         m_peaks[channel]->setText(channel == 0 && entry.Peaks.isEmpty()
                                       ? "no data"
                                       : "Ch." + QString::number(channel + 1) + " " + entry.Peaks.value(channel));
     }
-    const MixRec shown = entry; // the edits below write into the entry
-    const MinSec time = SecsToMinSec(shown.StartTime);
-    m_minutes->setText(time.Minutes.isEmpty() ? "0" : time.Minutes);
-    m_seconds->setText(time.Seconds);
-    m_level1Label->setText(shown.Level1);
-    m_pan1Label->setText(shown.Pan1);
-    const bool stereo = channels == 2;
-    m_level2Label->setText(stereo ? shown.Level2 : QString());
-    m_pan2Label->setText(stereo && !m_multichannel->isChecked() ? shown.Pan2 : QString());
-    if (!m_multichannel->isChecked()) {
-        m_channelButtons.front()->setChecked(true);
-        ChannelButtonClick(1);
-    }
     if (MixRec* current = CurrentEntry(); current == &entry)
-        *current = shown;
-}
-
-void TMixFm::SetDefaultParams(int channels)
-{
-    m_panTick->setChecked(true);
-    m_channelButtons.front()->setChecked(true);
-    m_levelCaption->setText("LEVEL  Ch1");
-    m_panCaption->setText("[PAN]  Ch1");
-    m_minutes->setText("0");
-    m_seconds->setText("0");
-    m_level->setText("1.0");
-    m_pan->setText(channels == 1 ? "0" : "-1.0");
-    m_level1Label->setText("1.0");
-    m_pan1Label->setText(channels == 1 ? "0" : "-1.0");
-    m_level2Label->setText(channels == 1 ? QString() : "1.0");
-    m_pan2Label->setText(channels == 1 || m_multichannel->isChecked() ? QString() : "1.0");
+        m_params->ShowEntry(*current, m_multichannel->isChecked());
 }
 
 SoundFileInfo TMixFm::ShowSoundInfo(const QString& path)
@@ -1226,39 +1045,6 @@ void TMixFm::ShowFileInfo(const QString& path)
     ShowText(lines, true);
 }
 
-int TMixFm::CheckedChannel() const
-{
-    for (int channel = 0; channel < m_channelButtons.size(); ++channel) {
-        if (m_channelButtons[channel]->isChecked())
-            return channel + 1;
-    }
-    return 1;
-}
-
-void TMixFm::ChannelButtonClick(int channel)
-{
-    m_levelCaption->setText("LEVEL  Ch" + QString::number(channel));
-    if (channel <= 2)
-        m_panCaption->setText("[PAN]  Ch" + QString::number(channel));
-    const QString level = (channel % 2 == 1 ? m_level1Label : m_level2Label)->text();
-    if (!level.isEmpty())
-        m_level->setText(level);
-    if (channel <= 2) {
-        const QString pan = (channel == 1 ? m_pan1Label : m_pan2Label)->text();
-        const bool ticked = m_panTick->isChecked();
-        if (!pan.isEmpty())
-            m_pan->setText(pan);
-        // Showing a channel's pan is no choice of the user's to write pans.
-        m_panTick->setChecked(ticked);
-    }
-}
-
-void TMixFm::EnableChannelButtons(int count)
-{
-    for (int channel = 0; channel < m_channelButtons.size(); ++channel)
-        m_channelButtons[channel]->setEnabled(channel < std::clamp(count, 1, kMaxChannelButtons));
-}
-
 // ---- the mix list --------------------------------------------------------------------------------------------------
 
 bool TMixFm::MakeLine(QString& line)
@@ -1268,15 +1054,7 @@ bool TMixFm::MakeLine(QString& line)
         m_dialogs.Error("Please select soundfile using file selector.");
         return false;
     }
-    const MixLine made = MakeMixLine({.ChannelText = entry->Chans,
-                                      .Time = m_timeLabel->text(),
-                                      .Channels = m_chans->text(),
-                                      .Level1 = m_level1Label->text(),
-                                      .Pan1 = m_pan1Label->text(),
-                                      .Level2 = m_level2Label->text(),
-                                      .Pan2 = m_pan2Label->text(),
-                                      .WithPans = m_panTick->isChecked()},
-                                     m_pool->currentRow() + 1);
+    const MixLine made = MakeMixLine(m_params->LineFields(entry->Chans, m_chans->text()), m_pool->currentRow() + 1);
     for (const QString& warning : made.Warnings)
         m_dialogs.Warn(warning);
     line = made.Params;
@@ -1352,20 +1130,8 @@ void TMixFm::EditParams1Click()
         m_length->show();
     }
     const std::array<QString, 6> fields = ParseMixParams(m_mixlist->item(row)->text());
-    const MinSec time = SecsToMinSec(fields[0]);
-    m_minutes->setText(time.Minutes.isEmpty() ? "0" : time.Minutes);
-    m_seconds->setText(time.Seconds);
-    m_timeLabel->setText(fields[0]);
-    const int channels = ToInt(fields[1]).value_or(1);
-    m_chans->setText(QString::number(channels));
-    m_level1Label->setText(fields[2]);
-    m_pan1Label->setText(fields[3]);
-    m_level2Label->setText(fields[4]);
-    m_pan2Label->setText(fields[5]);
-    m_panTick->setChecked(!fields[3].isEmpty());
-    m_channelButtons.front()->setChecked(true);
-    ChannelButtonClick(1);
-    EnableChannelButtons(channels);
+    m_chans->setText(QString::number(ToInt(fields[1]).value_or(1)));
+    m_params->LoadParamLine(fields);
 }
 
 void TMixFm::ManualEdit1Click()
@@ -1398,16 +1164,14 @@ void TMixFm::ClearMixlist1Click()
 
 void TMixFm::AddToEndClick()
 {
-    const MinSec end = MsToMinSec(m_mixLengthMs);
-    m_minutes->setText(end.Minutes);
-    m_seconds->setText(end.Seconds);
+    m_params->SetStartTime(MsToMinSec(m_mixLengthMs));
 }
 
 void TMixFm::UpdateMixLength()
 {
     const MixRec* entry = CurrentEntry();
-    const int end =
-        (entry ? entry->DurationMs : 0) + int(std::lround(ToReal(m_timeLabel->text().trimmed()).value_or(0) * 1000));
+    const int end = (entry ? entry->DurationMs : 0) +
+                    int(std::lround(ToReal(m_params->StartTimeText().trimmed()).value_or(0) * 1000));
     if (end > m_mixLengthMs) {
         m_mixLengthMs = end;
         m_mixLength->setText(FormatMixLength(end));
@@ -1550,9 +1314,7 @@ void TMixFm::MchChkClick(bool on)
     m_processMenu->setEnabled(!on);
     m_mixListMenu->setEnabled(!on);
     m_addPoolToMix->setEnabled(!on);
-    m_panPanel->setVisible(!on);
-    m_pan1Label->setVisible(!on);
-    m_pan2Label->setVisible(!on);
+    m_params->SetMultichannel(on);
     m_mixGroup->setVisible(!on);
     m_replaceWithMixList->setVisible(!on);
     m_mchGroup->setVisible(on);
@@ -1560,14 +1322,11 @@ void TMixFm::MchChkClick(bool on)
 
 void TMixFm::AddRouteParams()
 {
-    int channel = 0;
-    for (int button = 0; button < m_channelButtons.size(); ++button)
-        channel = m_channelButtons[button]->isChecked() ? button + 1 : channel;
     int route = 1;
     for (int button = 0; button < m_routeButtons.size(); ++button)
         route = m_routeButtons[button]->isChecked() ? button + 1 : route;
-    m_route->setText(m_route->text() + ' ' + QString::number(channel) + ':' + QString::number(route) + ' ' +
-                     m_level->text().trimmed());
+    m_route->setText(m_route->text() + ' ' + QString::number(m_params->CheckedChannel()) + ':' +
+                     QString::number(route) + ' ' + m_params->LevelText());
 }
 
 void TMixFm::InsertInMchList()
@@ -1589,7 +1348,7 @@ void TMixFm::InsertInMchList()
                        kMixPlace);
         return;
     }
-    m_mchList->addItem(sound + ' ' + m_timeLabel->text() + ' ' + m_chans->text() + ' ' + m_route->text());
+    m_mchList->addItem(sound + ' ' + m_params->StartTimeText() + ' ' + m_chans->text() + ' ' + m_route->text());
     m_route->clear();
 }
 

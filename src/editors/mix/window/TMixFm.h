@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/mix/list/MixList.h"
+#include "editors/mix/window/MixParamPanels.h"
 #include "runengine/hosts/RunHosts.h"
 #include "runengine/info/TInfoFm.h"
 #include "workspace/help/HelpDocuments.h"
@@ -23,24 +24,6 @@ class QRadioButton;
 class QSlider;
 
 namespace kv {
-
-struct MixSliderRow;
-
-/// One sound of the soundfile list with what the mix is to do with it.
-struct MixRec {
-    QString SoundFile;
-    /// The name of the cell or saved file that the sound came from.
-    QString SourceCell;
-    QString DurationText = "0";
-    int DurationMs = 0;
-    QString StartTime = "0";
-    QString Chans = "1";
-    QString Level1 = "0";
-    QString Pan1 = "0";
-    QString Level2 = "0";
-    QString Pan2 = "0";
-    QStringList Peaks;
-};
 
 /// The mix editor: gathers sounds into a mix list, opens and saves mixfiles, and either hands a mix to the run engine
 /// or runs a mixfile process itself.
@@ -68,7 +51,6 @@ private:
     QWidget* MakeTextBox();
     QWidget* MakeFileGroup();
     QLayout* MakeButtons();
-    void ConnectParamRow(QLineEdit* edit, QSlider* slider, const MixSliderRow& row, bool& lock);
 
     // Set-up, activation and closing.
     void SetMixParams(const MixRequest& request);
@@ -95,16 +77,12 @@ private:
     void ShowPoolItem(int row);
     void SelectSound(int row);
     void ShowEntry(const MixRec& entry);
-    void SetDefaultParams(int channels);
     SoundFileInfo ShowSoundInfo(const QString& path);
     void LoadSourceCells();
     void ShowSourceFiles();
     void ShowFileInfo(const QString& path);
     QString PoolPath(int row) const;
     MixRec* CurrentEntry();
-    void ChannelButtonClick(int channel);
-    int CheckedChannel() const;
-    void EnableChannelButtons(int count);
 
     // The mix list.
     bool MakeLine(QString& line);
@@ -193,9 +171,6 @@ private:
     bool m_altered = false;
     int m_mixLengthMs = 0;
     QList<MixRec> m_entries;
-    bool m_timeLock = false;
-    bool m_levelLock = false;
-    bool m_panLock = false;
 
     // Controls.
     QMenu* m_processMenu;
@@ -212,23 +187,7 @@ private:
     QLabel* m_length;
     QLabel* m_chans;
     QList<QLabel*> m_peaks;
-    QLineEdit* m_minutes;
-    QLineEdit* m_seconds;
-    QSlider* m_timeSlider;
-    QLineEdit* m_level;
-    QSlider* m_levelSlider;
-    QLineEdit* m_pan;
-    QSlider* m_panSlider;
-    QCheckBox* m_panTick;
-    QLabel* m_levelCaption;
-    QLabel* m_panCaption;
-    QList<QRadioButton*> m_channelButtons;
-    QLabel* m_timeLabel;
-    QLabel* m_level1Label;
-    QLabel* m_pan1Label;
-    QLabel* m_level2Label;
-    QLabel* m_pan2Label;
-    QWidget* m_panPanel;
+    MixParamPanels* m_params;
     QWidget* m_itemPanel;
     QWidget* m_mixGroup;
     QListWidget* m_sfiles;

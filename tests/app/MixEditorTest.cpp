@@ -5,6 +5,7 @@
 #include "tests/support/sound/Sounds.h"
 #include "workspace/processes/ProcessNumbers.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -45,6 +46,15 @@ void Place(TMixFm& window, const Placing& placing)
     Type(window, "ScrEd4", placing.Level);
     Type(window, "ScrEd5", placing.Pan);
     Click(window, "AddBtn");
+}
+
+QStringList MchLines(TMixFm& window)
+{
+    QStringList lines;
+    auto& list = Find<QListWidget>(window, "MchList");
+    for (int row = 0; row < list.count(); ++row)
+        lines << list.item(row)->text();
+    return lines;
 }
 
 /// The left and right samples of a stereo sound at `seconds`.
@@ -197,6 +207,25 @@ TEST_F(MixfileProcesses, ALevelTestLeavesItsScratchMixfileOutOfSaving)
     App->Engine.State.Process.InputsChosen = true;
     App->Engine.Dispatch.RunProcess(process::MixFromMixfile, 1);
     EXPECT_THAT(TakeCommands(), testing::IsEmpty());
+}
+
+TEST_F(MixfileProcesses, AMultichannelMixRoutesEachSoundToItsChannels)
+{
+    TMixFm& window = App->MixFm;
+    WhenShown(window, [&] {
+        ASSERT_TRUE(Find<QCheckBox>(window, "MchChk").isChecked());
+        Click(window, "RouteBtn3");
+        Type(window, "ScrEd4", "0.7");
+        Click(window, "AddParamsBtn");
+        Click(window, "InsertMchBtn");
+        EXPECT_THAT(MchLines(window), testing::ElementsAre("4", "~A_0.wav 0.0 1  1:3 0.7"));
+        Click(window, "OKBtn");
+    });
+    App->Engine.State.Process.InputsChosen = true;
+    App->Engine.Dispatch.RunProcess(process::MultichannelMix, 1);
+    EXPECT_THAT(TakeCommands(), testing::Contains(Holds("newmix multichan ~A_1.mmx")));
+    EXPECT_THAT(LinesOf(App->Engine.State.Folders.TempDir + "~A_1.mmx"),
+                testing::ElementsAre("4", "~A_0.wav 0.0 1  1:3 0.7"));
 }
 
 } // namespace

@@ -66,6 +66,12 @@ void PrintAnalysisFigures(const FileFacts& facts)
     std::puts("\n\n");
 }
 
+/// Data files keep the sample type of the sound they came from, but hold floats themselves.
+SampleType StoredType(const FileFacts& facts)
+{
+    return facts.What == Kind::Sound ? facts.Type : SampleType::Float;
+}
+
 } // namespace
 
 void PrintLength(Arguments& arguments)
@@ -118,7 +124,7 @@ void PrintFormat(Arguments& arguments)
     std::printf("Properties of %s:\nFile type:  %s\nFormat         :  %s\nSample Rate    :  %d\nChannels       :  %d\n"
                 "Sample Frames  :  %" PRId64 "\nsample type:   :  %s\nduration       :  %.4f secs\n",
                 path.c_str(), facts.What == Kind::Sound ? "soundfile" : WordsFor(facts).InLength, format, facts.Rate,
-                facts.Channels, facts.Frames, kLongTypeNames[static_cast<size_t>(facts.Type)], seconds);
+                facts.Channels, facts.Frames, kLongTypeNames[static_cast<size_t>(StoredType(facts))], seconds);
     if (facts.Peaks.empty()) {
         std::puts("no peak data in this infile");
         return;

@@ -138,7 +138,10 @@ TEST_F(StarterTest, ReportsLengthChannelsAndPeaks)
     EXPECT_THAT(Try("sndinfo len b.wav"), Holds("DURATION: 1 mins 2.500000 secs samples 1250\n"));
     EXPECT_THAT(Try("sndinfo props b.wav"),
                 AllOf(Holds("channels: ........... 2\n"), Holds("CH 2:\tamp = 0.5000 (-6.02 dB)\tFrame 3\n")));
-    EXPECT_THAT(Try("sfprops b.wav"), Holds("EXTENSIBLE"));
+    EXPECT_THAT(Try("sfprops b.wav"), AllOf(Holds("EXTENSIBLE"), Holds("sample type:   :  16-bit\n")));
+    Write("m.wav", 1, samples);
+    Run({"copysfx -s1 m.wav n.wav", "pvoc anal 1 n.wav n.ana"});
+    EXPECT_THAT(Try("sfprops n.ana"), Holds("sample type:   :  32-bit (float)\n"));
 }
 
 TEST_F(StarterTest, WorksOnColumns)

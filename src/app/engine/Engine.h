@@ -32,6 +32,7 @@
 #include "workspace/markers/MarkerCommands.h"
 #include "workspace/menus/rules/MenuCommands.h"
 #include "workspace/menus/rules/MenuHints.h"
+#include "workspace/panels/FavouritePrograms.h"
 #include "workspace/panels/FilePool.h"
 #include "workspace/panels/FileSaver.h"
 #include "workspace/panels/PatchList.h"
@@ -153,6 +154,7 @@ public:
     ScriptCells Scripts{{State, User, Grid, Inputs, Writer, Runner, Launcher, Direct, Dispatch, Snapshots}};
     MidiConversion Midi{State, User};
     OutsideTools Tools{State, User, Grid, Runner};
+    FavouritePrograms FavouriteFiles{State, User, Tools};
 
 private:
     void Connect();

@@ -406,6 +406,13 @@ void SidePanelsView::AddRecentFiles()
     });
     menu.Item("LoadRecents1", "Load Recents List...", {}, [&recent] { recent.ChooseRecentList(); });
     menu.Item("SaveRecent1", "Save Recents List As...", {}, [&recent] { recent.SaveRecentListAs(); });
+
+    FavouritePrograms& favourites = m_engine.FavouriteFiles;
+    menu.Item("SelExtPrg1", "Select Favourite Program...", "Ctrl+Alt+F10",
+              [&favourites] { favourites.ChooseFavourite(); });
+    menu.Item("LoadFav1", "Load Fa&vourites File...", "Ctrl+Alt+F11",
+              [&favourites] { favourites.ChooseFavouritesFile(); });
+    menu.Item("SaveFav1", "Save Favourites File", "Shift+Alt+F11", [&favourites] { favourites.SaveFavouritesAs(); });
 }
 
 void SidePanelsView::OpenPanel(SidePanel panel, const QString& announcement, const QString& focus)

@@ -190,5 +190,26 @@ TEST_F(Panels, RecentFilesKeepTheTenNewestAndTheListSurvivesARestart)
     EXPECT_EQ(recent.Entries(), twelve.mid(0, 10));
 }
 
+TEST_F(Panels, AFavouriteAddedWithYesIsSavedAndTheEleventhIsRefused)
+{
+    const QString file = State.Settings.FavouritesFile = Scratch.Write("Favorites.txt");
+    Engine.Tools.LoadFavourites();
+    const QString program = Scratch.Write("tools/my editor", "#!/bin/sh\n");
+    User.Paths = {program};
+    User.Answers = {Answer::Yes};
+    User.Texts = {"Sound  Editor"};
+    Engine.FavouriteFiles.ChooseFavourite();
+    EXPECT_THAT(LinesOf(file), ElementsAre(Holds("FAVOURITE PROGRAMS LIST"), "Sound  Editor", program));
+
+    for (int n = 2; n <= 10; ++n)
+        EXPECT_TRUE(Engine.FavouriteFiles.AddFavourite("tool", program));
+    User.Paths = {program};
+    User.Answers = {Answer::Yes};
+    User.Texts = {"one more"};
+    Engine.FavouriteFiles.ChooseFavourite();
+    EXPECT_EQ(User.Shown.last(), "SORRY! Favorites list is full. Item was not added.");
+    EXPECT_EQ(LinesOf(file).size(), 3);
+}
+
 } // namespace
 } // namespace kv::test

@@ -404,15 +404,17 @@ void SidePanelsView::AddRecentFiles()
             items[index]->setVisible(!path.isEmpty());
         }
     });
-    menu.Item("LoadRecents1", "Load Recents List...", {}, [&recent] { recent.ChooseRecentList(); });
-    menu.Item("SaveRecent1", "Save Recents List As...", {}, [&recent] { recent.SaveRecentListAs(); });
+    // The lists' own files, in a submenu of their own so that the File menu fits a small screen.
+    const MenuBuilder lists = menu.Submenu("Recents and &Favourites");
+    lists.Item("LoadRecents1", "Load Recents List...", {}, [&recent] { recent.ChooseRecentList(); });
+    lists.Item("SaveRecent1", "Save Recents List As...", {}, [&recent] { recent.SaveRecentListAs(); });
 
     FavouritePrograms& favourites = m_engine.FavouriteFiles;
-    menu.Item("SelExtPrg1", "Select Favourite Program...", "Ctrl+Alt+F10",
-              [&favourites] { favourites.ChooseFavourite(); });
-    menu.Item("LoadFav1", "Load Fa&vourites File...", "Ctrl+Alt+F11",
-              [&favourites] { favourites.ChooseFavouritesFile(); });
-    menu.Item("SaveFav1", "Save Favourites File", "Shift+Alt+F11", [&favourites] { favourites.SaveFavouritesAs(); });
+    lists.Item("SelExtPrg1", "Select Favourite Program...", "Ctrl+Alt+F10",
+               [&favourites] { favourites.ChooseFavourite(); });
+    lists.Item("LoadFav1", "Load Fa&vourites File...", "Ctrl+Alt+F11",
+               [&favourites] { favourites.ChooseFavouritesFile(); });
+    lists.Item("SaveFav1", "Save Favourites File", "Shift+Alt+F11", [&favourites] { favourites.SaveFavouritesAs(); });
 }
 
 void SidePanelsView::OpenPanel(SidePanel panel, const QString& announcement, const QString& focus)

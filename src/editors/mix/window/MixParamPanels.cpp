@@ -97,6 +97,7 @@ MixParamPanels::MixParamPanels(Dialogs& dialogs)
         channels->addWidget(button, (channel - 1) / 4, (channel - 1) % 4);
         m_channelButtons << button;
     }
+    m_channelButtons.front()->setChecked(true);
     grid->addLayout(channels, 3, 0, 1, 5);
 
     auto* values = new QHBoxLayout;

@@ -12,7 +12,6 @@ using ParameterPage = ApplicationTest;
 
 TEST_F(ParameterPage, ASpeedChangeEndsInTheNextCell)
 {
-    constexpr int kSpeed = 197;
     App->Engine.Opener.RouteOpenedFile(
         WriteSound(Scratch.Path("two seconds.wav"), {88200, 44100, 1, Encoding::Bits16}, Counting));
     TGenFm3& page = App->GenFm3;
@@ -23,6 +22,7 @@ TEST_F(ParameterPage, ASpeedChangeEndsInTheNextCell)
         QTest::keyClicks(&edit, text);
     };
     WhenShown(page, [&] {
+        Click(page, "RadioButton1");
         type("ScrEd1", "0,5");
         Click(page, "RadioButton2");
         type("ScrEd2", "500");
@@ -31,7 +31,7 @@ TEST_F(ParameterPage, ASpeedChangeEndsInTheNextCell)
         type("ScrEd2", "12");
         Click(page, "OKBtn");
     });
-    App->Engine.Dispatch.RunProcess(kSpeed, 1);
+    Click(App->Launchfm, "Speed2");
 
     EXPECT_THAT(User.Shown, testing::ElementsAre(Holds("Value (500) not a number or out of range")));
     const auto sound = SoundFile::Open(App->Engine.Grid.Cell({1, 1}).OutFile);

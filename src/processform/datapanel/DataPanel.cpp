@@ -14,7 +14,8 @@ namespace kv {
 
 DataPanel::DataPanel(Page& page, PageFrame& frame, GraphEditor& editor)
     : m_page(page), m_data(page), m_graphs(page, m_data, editor), m_title(new ElidedLabel),
-      m_path(new ElidedLabel({}, Qt::ElideLeft)), m_name(StyledLabel({}, Look::Muted)), m_memo(new QPlainTextEdit)
+      m_path(new ElidedLabel({}, Qt::ElideLeft)), m_name(StyledLabel({}, Look::Muted)),
+      m_nameCaption(StyledLabel("Data file:", Look::Muted)), m_memo(new QPlainTextEdit)
 {
     setObjectName("DataPnl");
     setAccessibleName("Parameter data");
@@ -180,6 +181,8 @@ void DataPanel::AddInputControls(PageFrame& frame)
 {
     QPushButton* editInput = TextButton(
         "GrBtn0", "Edit", [this] { m_graphs.EditInfileGraph(); }, "Edit Input textfile: .brk or .txt");
+    // Among the input's figures the bare name would read as a second input.
+    frame.Add(PagePlace::Input, m_nameCaption);
     frame.Add(PagePlace::Input, m_name);
     frame.Add(PagePlace::Input, editInput);
     editInput->hide();
@@ -196,7 +199,9 @@ void DataPanel::ShowState()
     m_path->setText(mark + (exists ? path : "[Datafile]"));
     m_path->setToolTip(path);
     m_name->setText(mark + (exists ? FileNameOnly(path) : "[none]"));
+    m_name->setToolTip(path);
     m_name->setVisible(m_data.Shown());
+    m_nameCaption->setVisible(m_data.Shown());
     m_graph->setVisible(entry.Graphable());
     m_store->setVisible(m_data.Modified() && !m_data.Text().isEmpty());
 }

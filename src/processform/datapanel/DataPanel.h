@@ -45,6 +45,7 @@ private:
     QLabel* m_title;
     QLabel* m_path;
     QLabel* m_name;
+    QLabel* m_nameCaption;
     QPlainTextEdit* m_memo;
     QPushButton* m_graph = nullptr;
     QPushButton* m_store = nullptr;

@@ -130,7 +130,7 @@ void PresetPanel::AddFileItems(const PageFrame& frame)
     menu.Item("LoadSnap0", "&Load Snapshot from Parameter File...", "Ctrl+L",
               [this] { ChooseAndLoadParamFile(m_page, m_presets); })
         ->setToolTip("Load single preset from parameter file (.prm)");
-    menu.Item("Snaptext1", "Save Settings to &Text", "Ctrl+T", [this] { SaveSettingsText(m_page); })
+    menu.Item("Snaptext1", "&Save Settings to &Text", "Ctrl+T", [this] { SaveSettingsText(m_page); })
         ->setToolTip("Save parameter settings as textfile");
     menu.Menu()->setToolTipsVisible(true);
 }

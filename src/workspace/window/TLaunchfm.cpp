@@ -119,7 +119,8 @@ bool TLaunchfm::FormKeyDown(const QKeyEvent& key)
         return true;
     }
     // A text box keeps its Enter; elsewhere Enter runs the process chosen in an open process list.
-    if (enter && !report.Showing() && !typingText && m_engine.State.Panels.Showing() == SidePanel::Processes) {
+    const bool inTextBox = edit && !edit->isReadOnly();
+    if (enter && !report.Showing() && !inTextBox && m_engine.State.Panels.Showing() == SidePanel::Processes) {
         m_engine.Processes.RunSelectedProcess();
         FocusGrid();
         return true;

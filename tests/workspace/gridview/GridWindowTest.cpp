@@ -147,9 +147,12 @@ TEST_F(GridWindow, EnterOnTheGridRunsTheChosenProcessOnlyWhileTheProcessListIsOp
     const QString nothingChosen = "Please reselect Process.\nNothing currently selected.";
     QTest::keyClick(&View(), Qt::Key_Return);
     App->Engine.State.Panels.Showing = SidePanel::Processes;
-    QTest::keyClick(&Find<QLineEdit>(App->Launchfm, "InfEd"), Qt::Key_Return);
+    auto& marker = Find<QLineEdit>(App->Launchfm, "FromEd");
+    marker.setFocus();
+    QTest::keyClick(&marker, Qt::Key_Return);
     EXPECT_THAT(User.Shown, testing::Not(testing::Contains(nothingChosen)));
 
+    View().setFocus();
     QTest::keyClick(&View(), Qt::Key_Return);
     EXPECT_THAT(User.Shown, testing::Contains(nothingChosen));
     EXPECT_TRUE(View().hasFocus());

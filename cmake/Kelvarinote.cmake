@@ -7,7 +7,11 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
 set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
 # Designated initialisers leave fields at their defaults on purpose.
-add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+option(KV_WARNINGS_AS_ERRORS "Stop the build at any warning" ON)
+add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+if(KV_WARNINGS_AS_ERRORS)
+    add_compile_options(-Werror)
+endif()
 
 # The build folder is laid out like an installation, so the program finds its files in the same way in both.
 set(KV_BIN_DIR bin)

@@ -4,14 +4,18 @@
 #include "workspace/processes/ShortNames.h"
 
 #include <algorithm>
+#include <numeric>
 #include <ranges>
+#include <vector>
 
 namespace kv {
 namespace {
 
-auto RowsOf(const GridModel& grid)
+std::vector<int> RowsOf(const GridModel& grid)
 {
-    return std::views::iota(1, grid.RowCount() + 1);
+    std::vector<int> rows(size_t(grid.RowCount()));
+    std::iota(rows.begin(), rows.end(), 1);
+    return rows;
 }
 
 } // namespace

@@ -125,9 +125,10 @@ void Graph::UndoDelete()
         return;
     const auto [formerIndex, point] = *std::exchange(m_deleted, std::nullopt);
     // Other points may have come or moved since.
-    const auto equals = std::ranges::equal_range(Points(), point.X(), {}, &GraphPoint::X);
-    Insert(std::clamp(formerIndex, int(equals.begin() - Points().begin()), int(equals.end() - Points().begin())),
-           point);
+    const QList<GraphPoint>& points = Points();
+    const auto byX = [](const GraphPoint& left, const GraphPoint& right) { return left.X() < right.X(); };
+    const auto [first, last] = std::equal_range(points.begin(), points.end(), point, byX);
+    Insert(std::clamp(formerIndex, int(first - points.begin()), int(last - points.begin())), point);
 }
 
 } // namespace kv

@@ -1,0 +1,178 @@
+#include "fuzz/targets/FuzzTargets.h"
+
+#include "editors/band/list/Band.h"
+#include "editors/breakpoint/model/BreakpointText.h"
+#include "editors/mix/list/MixList.h"
+#include "platform/batch/Parser.h"
+#include "processform/description/DescriptionReader.h"
+#include "processform/paramfile/ParamFile.h"
+#include "processform/presetfile/PresetFile.h"
+#include "runengine/info/SoundFileInfo.h"
+#include "runengine/patchfiles/CellFile.h"
+#include "runengine/patchfiles/SavedPatch.h"
+#include "runengine/runner/RunReport.h"
+#include "runengine/tools/MidiSequence.h"
+#include "workspace/markers/MarkerFiles.h"
+#include "workspace/settings/SettingsFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <string>
+
+namespace kv::fuzz {
+namespace {
+
+QString Text(std::span<const std::uint8_t> bytes)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
+
+QStringList Lines(std::span<const std::uint8_t> bytes)
+{
+    return Text(bytes).split(QRegularExpression("\r\n|\n|\r"));
+}
+
+/// Readers of files get the bytes as a file in a folder of their own, which also serves as the temporary folder.
+struct FileOf {
+    QTemporaryDir Folder;
+    QString Path;
+
+    FileOf(std::span<const std::uint8_t> bytes, const QString& name) : Path(Folder.filePath(name))
+    {
+        QFile file(Path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+    }
+    QString TempDir() const { return Folder.path() + '/'; }
+};
+
+void Settings(std::span<const std::uint8_t> bytes)
+{
+    ParseSettings(Lines(bytes));
+}
+
+void Description(std::span<const std::uint8_t> bytes)
+{
+    // The first byte picks a process, so that both forms of description and many sections are reached.
+    if (bytes.empty())
+        return;
+    const int process = bytes[0] % 64 + 1;
+    const QString text = Text(bytes.subspan(1));
+    ParseProcessDescription(text, process, DescriptionForm::Short);
+    ParseProcessDescription(text, process, DescriptionForm::Long);
+}
+
+void CellFile(std::span<const std::uint8_t> bytes)
+{
+    const FileOf file(bytes, "~A_1.cel");
+    StoredCell cell;
+    ReadCellFile(file.Path, file.TempDir(), cell);
+}
+
+void PatchFile(std::span<const std::uint8_t> bytes)
+{
+    const FileOf file(bytes, "patch.knp");
+    ReadPatchDescription(file.Path);
+    ReadRunList(file.Path);
+}
+
+void ParamFileReader(std::span<const std::uint8_t> bytes)
+{
+    const FileOf file(bytes, "settings.prm");
+    ReadParamFile(file.Path, file.TempDir(), DataFileNames::Completed);
+    ReadParamFile(file.Path, file.TempDir(), DataFileNames::TemporaryKept);
+}
+
+void Presets(std::span<const std::uint8_t> bytes)
+{
+    const FileOf file(bytes, "presets.dat");
+    PresetFile presets;
+    if (presets.Read(file.Path))
+        presets.Records();
+}
+
+void Markers(std::span<const std::uint8_t> bytes)
+{
+    MarkerTimesIn(Lines(bytes));
+}
+
+void Breakpoints(std::span<const std::uint8_t> bytes)
+{
+    const QStringList lines = Lines(bytes);
+    for (const Columns columns : {Columns::Both, Columns::XOnly, Columns::YOnly})
+        ParseBrkLines(lines, columns);
+}
+
+void Mixfile(std::span<const std::uint8_t> bytes)
+{
+    const FileOf file(bytes, "sounds.mix");
+    ReadMixfile(file.Path, file.TempDir());
+}
+
+void BandLines(std::span<const std::uint8_t> bytes)
+{
+    for (const QString& line : Lines(bytes))
+        BandOfDisplayLine(line);
+}
+
+void MidiText(std::span<const std::uint8_t> bytes)
+{
+    SequenceOfMidiText(Lines(bytes));
+}
+
+void FileInfo(std::span<const std::uint8_t> bytes)
+{
+    ParseFileInfo(Text(bytes));
+}
+
+void ProgramOutput(std::span<const std::uint8_t> bytes)
+{
+    const QString text = Text(bytes);
+    JudgeOutput(text, ProgressLines::Keep);
+    JudgeOutput(text, ProgressLines::Blank);
+}
+
+void Batch(std::span<const std::uint8_t> bytes)
+{
+    const std::string text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    size_t position = 0;
+    const batch::LineSource source = [&]() -> std::optional<std::string> {
+        if (position >= text.size())
+            return std::nullopt;
+        const size_t end = std::min(text.find('\n', position), text.size());
+        std::string line = text.substr(position, end - position);
+        position = end + 1;
+        return line;
+    };
+    // Each statement reads the lines it needs; a bounded count keeps a parser that reads nothing from looping.
+    for (int statement = 0; statement < 1000 && position < text.size(); ++statement)
+        if (!batch::ParseStatement(source))
+            break;
+}
+
+} // namespace
+
+const std::vector<FuzzTarget>& FuzzTargets()
+{
+    static const std::vector<FuzzTarget> targets{
+        {"settings", Settings},
+        {"description", Description},
+        {"cell", CellFile},
+        {"patch", PatchFile},
+        {"params", ParamFileReader},
+        {"presets", Presets},
+        {"markers", Markers},
+        {"breakpoints", Breakpoints},
+        {"mixfile", Mixfile},
+        {"bands", BandLines},
+        {"midi-text", MidiText},
+        {"file-info", FileInfo},
+        {"program-output", ProgramOutput},
+        {"batch", Batch},
+    };
+    return targets;
+}
+
+} // namespace kv::fuzz

@@ -14,6 +14,8 @@
 #include "workspace/menus/tables/ProcessGridFile.h"
 #include "workspace/processchecks/ProcessChecks.h"
 #include "workspace/processes/ProcessFileTypes.h"
+#include "workspace/processes/ProcessNumbers.h"
+#include "workspace/processes/ProcessSet.h"
 #include "workspace/processes/ProcessTables.h"
 #include "workspace/processes/SelectionTables.h"
 #include "workspace/settings/QuietSetup.h"
@@ -112,7 +114,16 @@ public:
         return lines;
     }
 
-    Attempt Run(int process, int mode, const QString& input, bool onSelection,
+    /// What a user sets up first when the process asks for it.
+    struct Preparation {
+        bool FurtherInputs = false; ///< Where they are optional.
+        /// The kind of file that the spare file is to hold: "breakpoint", "mix" or "frq-amp text"; empty for none.
+        QString SpareFile;
+        /// The further input is to hold transposition ratios, made from the pitch of a sound.
+        bool Ratios = false;
+    };
+
+    Attempt Run(int process, int mode, const QString& input, bool onSelection, const Preparation& preparation,
                 const std::function<void(Page&)>& change = {})
     {
         QTemporaryDir home(m_scratch + "home-XXXXXX");
@@ -130,7 +141,10 @@ public:
         GridModel& grid = engine.Grid;
         const ProcessFileTypes types = GetProcessFileTypes(process, mode);
         const int code = ChosenInputsCode(process, mode);
-        const int sources = code == 0 || code < 0 ? 1 : TakesSingleInput(code) ? 2 : 4;
+        // Optional further inputs are given too, since some modes need them.
+        const int sources = code == 0 || (code < 0 && !preparation.FurtherInputs) ? 1
+                            : TakesSingleInput(std::abs(code))                    ? 2
+                                                                                  : 4;
         const bool makesSource = types.InType == FileType::None;
         for (int row = sources; row >= (makesSource ? 2 : 1); --row) {
             engine.Navigator.SelectGridCell({row, 0});
@@ -145,18 +159,25 @@ public:
         if (!checks.CheckChannelCount(process, channels) ||
             (onSelection && !checks.CheckSelectionChannels(process, channels)))
             return {.Refused = true};
-        if (onSelection) {
+        // On the whole file, a process that takes its times from the loop points gets them as a user marks them.
+        if (onSelection || UsesLoopPoints(process)) {
             TCellRec& cell = grid.Edit({1, 0});
             cell.LoopStart = kSelectionStart;
             cell.LoopEnd = kSelectionEnd;
-            engine.State.Patch.UseSelection = true;
+            engine.State.Patch.UseSelection = onSelection;
         }
         engine.Hosts.Form = &engine.Form;
         engine.Form.Operate = [&] { engine.Form.Render(); };
         QList<CellPos> further;
         for (int row = 2; row <= sources; ++row)
-            further << MakeFurtherInput(engine, row, InputTypeCode(code));
-        engine.Navigator.SelectGridCell({1, 0});
+            further << (preparation.Ratios ? MakeRatios(engine, row)
+                                           : MakeInput(engine, row, InputTypeCode(std::abs(code)), process));
+        const CellPos first = makesSource ? CellPos{1, 0} : MakeInput(engine, 1, types.InType, process);
+        if (onSelection && !first.IsSource())
+            return {.Refused = true};
+        engine.Navigator.SelectGridCell(first);
+        if (!preparation.SpareFile.isEmpty())
+            engine.State.Panels.SpareFile = SpareFile(preparation.SpareFile, homeDir, input, channels);
         user.Complaints.clear();
         user.Shown.clear();
         TakeCommands();
@@ -173,7 +194,9 @@ public:
             &engine.Inputs, &SecondaryInputs::RunRequested, &engine.Dispatch,
             [&](int requested, int requestedMode) { done = engine.Dispatch.RunProcess(requested, requestedMode); });
         const int cellsBefore = CountOutputs(grid);
-        done = engine.Dispatch.RunProcess(process, mode);
+        // The menu asks for the folder to list before the dispatcher sees the request.
+        done = process == process::ListSoundFiles ? engine.Menus.Run(process, mode)
+                                                  : engine.Dispatch.RunProcess(process, mode);
         if (!done && engine.Inputs.InputCode() != 0) {
             for (const CellPos cell : further)
                 engine.Picker.PickInputFromCell(cell);
@@ -186,7 +209,16 @@ public:
         if (done && words.isEmpty() && !OutputsExist(grid, cellsBefore, types))
             words << "no output file";
         if (!done && words.isEmpty())
-            words = QStringList{"the run did not finish"} + user.Shown;
+            words = QStringList{"the run did not finish: " + engine.State.Status.State()} + user.Shown;
+        // Some limits hold only for a Selection or for some channel counts; the user is told so and works on the
+        // whole file, or on another sound, instead.
+        static const QRegularExpression onlyOnSelection("Selection|Loop Point");
+        static const QRegularExpression channelLimit("mono|stereo|channels", QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression programChannelLimit("has \\d+ channels, not");
+        if ((onSelection && !user.Shown.filter(onlyOnSelection).isEmpty()) ||
+            (!rendered && !user.Shown.filter(channelLimit).isEmpty()) ||
+            !engine.Report.Lines().filter(programChannelLimit).isEmpty())
+            return {.Refused = true};
         if (done && words.isEmpty())
             return {};
         for (const QString& line : engine.Report.Lines()) {
@@ -216,12 +248,42 @@ public:
     }
 
 private:
+    /// As a user does: the pitch of the sound as breakpoints, turned into ratios.
+    static CellPos MakeRatios(Engine& engine, int row)
+    {
+        engine.Navigator.SelectGridCell({row, 0});
+        engine.Data.Brk2Ratio1Click();
+        return engine.Grid.LastCell(row);
+    }
+
+    /// A file for a process that reads the spare file: an example, or a mix of the input.
+    static QString SpareFile(const QString& kind, const QString& home, const QString& input, int channels)
+    {
+        if (kind == "breakpoint")
+            return home + "Examples/envelope-points.brk";
+        if (kind != "mix")
+            return home + "Examples/synth-spectrum.txt";
+        const QString mix = home + "TEMP/sweep.mix";
+        const QString line = channels == 1 ? " 0.0 1 1.0 C" : " 0.0 2 1.0 L 1.0 R";
+        WriteLines(mix, {input + line, input + " 1.0" + line.mid(4)});
+        return mix;
+    }
+
     /// A user who has no file of the kind that the process needs as its further input makes one from a sound.
-    CellPos MakeFurtherInput(Engine& engine, int row, FileType needed)
+    CellPos MakeInput(Engine& engine, int row, FileType needed, int process)
     {
         const CellPos source{row, 0};
-        if (needed == FileType::Sound || ConversionPossible(FileType::Sound, needed) || !m_makers.contains(int(needed)))
+        // Their envelope is in decibels, which no conversion of a sound makes.
+        const bool decibels = ProcessSet{"1524, 1534"}.Contains(process);
+        if (needed == FileType::Sound || (ConversionPossible(FileType::Sound, needed) && !decibels))
             return source;
+        if (!m_makers.contains(int(needed)) || needed == FileType::Breakpoint) {
+            // Data that no process makes from a sound is drawn or typed; the examples stand for that.
+            const QString example = decibels ? "level-swell-db.brk" : "envelope-points.brk";
+            engine.Navigator.SelectGridCell(source);
+            engine.Loader.LoadFile(LoadKind::RowSource, engine.State.Folders.UserDir + "../Examples/" + example);
+            return source;
+        }
         const Job& maker = m_makers[int(needed)];
         engine.Navigator.SelectGridCell(source);
         if (!engine.Dispatch.RunProcess(maker.Process, maker.Modes.front()))
@@ -353,8 +415,11 @@ Plan MakePlan(const Installation& installation, const QString& cdpDir, const QLi
             plan.Skipped << skip + "an editor, a conversion or an outside tool of its own";
             continue;
         }
-        if (editor == EditorKind::DataEditor) {
-            plan.Skipped << skip + "opens the data editor";
+        if (editor == EditorKind::DataEditor || editor == EditorKind::BandEditor || editor == EditorKind::MixEditor) {
+            const char* window = editor == EditorKind::DataEditor   ? "data"
+                                 : editor == EditorKind::BandEditor ? "band"
+                                                                    : "mix";
+            plan.Skipped << skip + "opens the " + window + " editor, a window of its own";
             continue;
         }
         const QString program = ProgramOfProcess(process);
@@ -393,14 +458,30 @@ Tally RunJobs(const Installation& installation, const Options& options, const QL
                     if (GetProcessFileTypes(job.Process, mode).InType == FileType::None &&
                         (onSelection || input != runner.Inputs().front()))
                         continue;
-                    const Attempt attempt = runner.Run(job.Process, mode, input, onSelection);
-                    log << runner.TakeCommands();
+                    Runner::Preparation preparation;
+                    Attempt attempt = runner.Run(job.Process, mode, input, onSelection, preparation);
+                    for (const char* kind : {"breakpoint", "mix", "frq-amp text"}) {
+                        if (attempt.Problem.contains("select a " + QString(kind) + " file")) {
+                            preparation.SpareFile = kind;
+                            attempt = runner.Run(job.Process, mode, input, onSelection, preparation);
+                        }
+                    }
+                    if (attempt.Problem.contains("Breakpoint to Ratio")) {
+                        preparation.Ratios = true;
+                        attempt = runner.Run(job.Process, mode, input, onSelection, preparation);
+                    }
+                    if (attempt.Problem.contains("more than 1")) {
+                        preparation.FurtherInputs = true;
+                        attempt = runner.Run(job.Process, mode, input, onSelection, preparation);
+                    }
+                    const QStringList commands =
+                        runner.TakeCommands().filter(QRegularExpression("^(?!sndinfo |sfprops )"));
+                    log << commands;
                     if (attempt.Refused) {
-                        if (!onSelection)
-                            report.Skipped(QString("process %1 mode %2: takes no input like %3")
-                                               .arg(job.Process)
-                                               .arg(mode)
-                                               .arg(FileNameOnly(input)));
+                        report.Skipped(QString("process %1 mode %2: takes no input like %3")
+                                           .arg(job.Process)
+                                           .arg(mode)
+                                           .arg(InputLabel(input, onSelection)));
                         break;
                     }
                     if (firstTaken.isEmpty())
@@ -410,7 +491,6 @@ Tally RunJobs(const Installation& installation, const Options& options, const QL
                         ++tally.Made;
                         continue;
                     }
-                    const QStringList commands = log.filter(QRegularExpression("^(?!sndinfo |sfprops )"));
                     report.Failed(QString("process %1 mode %2, %3: %4 | %5")
                                       .arg(job.Process)
                                       .arg(mode)
@@ -422,7 +502,7 @@ Tally RunJobs(const Installation& installation, const Options& options, const QL
             if (options.Limits && !firstTaken.isEmpty() && IsParameterForm(EditorKindOfProcess(job.Process))) {
                 const LoadedDescription page = LoadProcessDescription(batDir, job.Process);
                 for (const auto& change : LimitChanges(page.Description)) {
-                    runner.Run(job.Process, mode, firstTaken, false, change);
+                    runner.Run(job.Process, mode, firstTaken, false, {}, change);
                     log << runner.TakeCommands();
                 }
             }

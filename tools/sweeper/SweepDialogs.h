@@ -17,7 +17,8 @@ public:
     Answer Ask(BoxKind kind, const QString& text, Buttons buttons, OptionalPlace) override
     {
         Shown << QString(text).replace('\n', ' ');
-        const bool complaint = kind == BoxKind::Error || (kind == BoxKind::Warning && buttons == Buttons::Ok);
+        // A warning that only informs leaves the run to show whether it went wrong.
+        const bool complaint = kind == BoxKind::Error;
         // These questions offer a way out to the user who would rather prepare the input first.
         const bool leaves = text.contains("Exit to do this?") || text.contains("instead?");
         const bool noInput = text.contains("NO VALID INPUT FILE");
@@ -36,11 +37,13 @@ public:
 
     std::optional<QString> InputQuery(const QString&, const QString&, const QString& value) override
     {
-        return value.isEmpty() ? QString("sweep") : value;
+        // A number serves both as a name and as a count of channels.
+        return value.isEmpty() ? QString("1") : value;
     }
 
     QString Choose(const ChoiceRequest& request) override
     {
+        Shown << request.Heading;
         for (const ChoiceRequest::Choice& choice : request.Choices) {
             if (!choice.Button.isEmpty())
                 return choice.Button;

@@ -23,7 +23,7 @@ struct ChannelRule {
 constexpr ProcessSet kNoMultichannelInput{"310, 322, 324, 2156"};
 
 constexpr ChannelRule kChannelRules[] = {
-    {"2216", [](int channels) { return channels > 2; }, "ERROR: Process requires Stereo or Mono input.",
+    {"310, 322, 2216", [](int channels) { return channels > 2; }, "ERROR: Process requires Stereo or Mono input.",
      "Process requires Stereo or Mono input."},
     {"100, 471, 1492, 2153, 2156, 2218", [](int channels) { return channels != 1; },
      "ERROR: Process requires MONO input.", "ERROR: Process requires MONO input.", std::nullopt},

@@ -439,7 +439,7 @@ Plan MakePlan(const Installation& installation, const QString& cdpDir, const QLi
     return plan;
 }
 
-Tally RunJobs(const Installation& installation, const Options& options, const QList<Job>& jobs, const QString& scratch,
+Tally RunJobs(const Installation& installation, const Options& options, const NextJob& next, const QString& scratch,
               const Reporter& report)
 {
     Runner runner(installation, options, scratch);
@@ -447,7 +447,8 @@ Tally RunJobs(const Installation& installation, const Options& options, const QL
     QStringList log;
     Tally tally;
     const QString batDir = installation.ShippedDataDir() + "BAT/";
-    for (const Job& job : jobs) {
+    for (std::optional<Job> nextJob = next(); nextJob; nextJob = next()) {
+        const Job& job = *nextJob;
         for (const int mode : job.Modes) {
             QString firstTaken;
             for (const QString& input : runner.Inputs()) {

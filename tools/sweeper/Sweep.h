@@ -48,8 +48,11 @@ struct Reporter {
     std::function<void(const QString&)> Skipped;
 };
 
-/// Runs the jobs one after another in this process. `scratch` ends in "/"; `log` collects every command line.
-Tally RunJobs(const Installation& installation, const Options& options, const QList<Job>& jobs, const QString& scratch,
+/// Nothing when there are no more.
+using NextJob = std::function<std::optional<Job>()>;
+
+/// Runs the jobs one after another in this process. `scratch` ends in "/".
+Tally RunJobs(const Installation& installation, const Options& options, const NextJob& next, const QString& scratch,
               const Reporter& report);
 
 /// Where the programs that the sweep runs stand, and the folder of stand-ins that log each command line before

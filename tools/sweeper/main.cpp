@@ -12,8 +12,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
+#include <iostream>
+#include <string>
 
 using namespace kv;
 using namespace kv::sweep;
@@ -78,15 +81,15 @@ Arguments Parse(QStringList words)
     return arguments;
 }
 
-QStringList WorkerArguments(const Options& options, const QList<Job>& jobs, const QString& log)
+QStringList WorkerArguments(const Options& options, const QString& log)
 {
     QStringList words{kWorker};
     if (!options.CdpDir.isEmpty())
         words << "--cdp" << options.CdpDir;
     for (const QString& input : options.Inputs)
         words << "--input" << input;
-    for (const Job& job : jobs)
-        words << "--only" << QString::number(job.Process);
+    for (const int process : options.Only)
+        words << "--only" << QString::number(process);
     if (!log.isEmpty())
         words << "--log" << log;
     if (options.Limits)
@@ -94,44 +97,72 @@ QStringList WorkerArguments(const Options& options, const QList<Job>& jobs, cons
     return words;
 }
 
-/// Worker lines: "fail TEXT", "skip TEXT", "tally MADE RUNS".
-Tally RunWorker(const Installation& installation, const Options& options, const QList<Job>& jobs, bool relayed)
+/// A worker asks for each job with "ready" and is given its process number on a line of its own; it then reports
+/// "fail TEXT" and "skip TEXT", and "tally MADE RUNS" at the end.
+Tally RunWorker(const Installation& installation, const Options& options, const QList<Job>& jobs)
 {
     QTemporaryDir scratch(QDir::tempPath() + "/kelvarinote-sweep-XXXXXX");
     const Reporter report{
-        .Failed = [&](const QString& line) { Print(relayed ? "fail " + line : line); },
-        .Skipped = [&](const QString& line) { Print(relayed ? "skip " + line : "skipped " + line); },
+        .Failed = [](const QString& line) { Print("fail " + line); },
+        .Skipped = [](const QString& line) { Print("skip " + line); },
     };
-    const Tally tally = RunJobs(installation, options, jobs, AsFolder(scratch.path()), report);
-    if (relayed)
-        Print(QString("tally %1 %2").arg(tally.Made).arg(tally.Runs));
+    const NextJob next = [&]() -> std::optional<Job> {
+        Print("ready");
+        std::string line;
+        if (!std::getline(std::cin, line))
+            return std::nullopt;
+        const int process = std::stoi(line);
+        const auto job = std::ranges::find(jobs, process, &Job::Process);
+        return job == jobs.end() ? std::nullopt : std::optional(*job);
+    };
+    const Tally tally = RunJobs(installation, options, next, AsFolder(scratch.path()), report);
+    Print(QString("tally %1 %2").arg(tally.Made).arg(tally.Runs));
     return tally;
 }
 
-Tally RunInWorkers(const Options& options, const QList<Job>& jobs, QStringList& skipped)
+Tally RunHere(const Installation& installation, const Options& options, const QList<Job>& jobs)
 {
+    QTemporaryDir scratch(QDir::tempPath() + "/kelvarinote-sweep-XXXXXX");
+    const Reporter report{
+        .Failed = [](const QString& line) { Print(line); },
+        .Skipped = [](const QString& line) { Print("skipped " + line); },
+    };
+    qsizetype taken = 0;
+    const NextJob next = [&]() -> std::optional<Job> {
+        return taken < jobs.size() ? std::optional(jobs[taken++]) : std::nullopt;
+    };
+    return RunJobs(installation, options, next, AsFolder(scratch.path()), report);
+}
+
+/// The jobs with the most modes go first, so that no worker is left with a long one at the end.
+Tally RunInWorkers(const Options& options, QList<Job> jobs, QStringList& skipped)
+{
+    std::ranges::stable_sort(jobs, std::ranges::greater(), [](const Job& job) { return job.Modes.size(); });
     const int count = std::min<int>(options.Jobs, int(jobs.size()));
     std::vector<std::unique_ptr<QProcess>> workers;
     QStringList logs;
     for (int worker = 0; worker < count; ++worker) {
-        QList<Job> share;
-        for (int job = worker; job < jobs.size(); job += count)
-            share << jobs[job];
         const QString log = options.Log.isEmpty() ? QString() : options.Log + '.' + QString::number(worker);
         QFile::remove(log);
         logs << log;
         auto process = std::make_unique<QProcess>();
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process->start(QCoreApplication::applicationFilePath(), WorkerArguments(options, share, log));
+        process->start(QCoreApplication::applicationFilePath(), WorkerArguments(options, log));
         workers.push_back(std::move(process));
     }
 
     // Every worker is read as it goes, so that none waits on a full pipe.
     Tally tally;
+    qsizetype given = 0;
     const auto take = [&](QProcess& worker) {
         while (worker.canReadLine()) {
             const QString line = QString::fromUtf8(worker.readLine()).chopped(1);
-            if (line.startsWith("fail ")) {
+            if (line == "ready") {
+                if (given < jobs.size())
+                    worker.write(QByteArray::number(jobs[given++].Process) + '\n');
+                else
+                    worker.closeWriteChannel();
+            } else if (line.startsWith("fail ")) {
                 Print(line.mid(5));
             } else if (line.startsWith("skip ")) {
                 skipped << line.mid(5);
@@ -146,13 +177,12 @@ Tally RunInWorkers(const Options& options, const QList<Job>& jobs, QStringList& 
         for (auto& worker : workers) {
             if (worker->state() != QProcess::NotRunning) {
                 running = true;
-                worker->waitForReadyRead(50);
+                worker->waitForReadyRead(20);
             }
             take(*worker);
         }
     }
     for (auto& worker : workers) {
-        worker->waitForFinished();
         take(*worker);
         if (worker->exitStatus() != QProcess::NormalExit || worker->exitCode() != 0)
             Print("A worker of the sweep ended early: " + worker->errorString());
@@ -181,14 +211,16 @@ int main(int argc, char** argv)
     const Options& options = arguments.Sweep;
     const Installation installation = Installation::OfThisProgram();
     const Plan plan = MakePlan(installation, ProgramsFolder(installation, options), options.Only);
-    if (arguments.Worker)
-        return RunWorker(installation, options, plan.Jobs, true).Runs >= 0 ? 0 : 1;
+    if (arguments.Worker) {
+        RunWorker(installation, options, plan.Jobs);
+        return 0;
+    }
 
     if (!options.Log.isEmpty())
         QFile::remove(options.Log);
     QStringList skipped = plan.Skipped;
-    const Tally tally = options.Jobs > 1 ? RunInWorkers(options, plan.Jobs, skipped)
-                                         : RunWorker(installation, options, plan.Jobs, false);
+    const Tally tally =
+        options.Jobs > 1 ? RunInWorkers(options, plan.Jobs, skipped) : RunHere(installation, options, plan.Jobs);
     for (const QString& line : skipped)
         Print("skipped " + line);
     Print(QString("%1 of %2 runs made their output").arg(tally.Made).arg(tally.Runs));

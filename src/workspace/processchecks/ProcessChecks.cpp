@@ -27,7 +27,7 @@ constexpr ChannelRule kChannelRules[] = {
      "Process requires Stereo or Mono input."},
     {"100, 471, 1492, 2153, 2156, 2218", [](int channels) { return channels != 1; },
      "ERROR: Process requires MONO input.", "ERROR: Process requires MONO input.", std::nullopt},
-    {"234, 323, 2341", [](int channels) { return channels != 2; }, "ERROR: Process requires Stereo input.",
+    {"234, 323, 2341, 2821", [](int channels) { return channels != 2; }, "ERROR: Process requires Stereo input.",
      "Process requires Stereo input."},
     {"215, 231, 309, 2152", [](int channels) { return channels == 1; },
      "ERROR: Process requires Stereo or Multi-channel input.", "Process requires Stereo or Multi-channel input."},

@@ -1,6 +1,7 @@
 #include "processform/page/Page.h"
 
 #include "platform/files/Paths.h"
+#include "platform/text/Text.h"
 #include "processform/page/DatafileNames.h"
 #include "processform/ranges/FitRanges.h"
 #include "processform/ranges/SliderScale.h"
@@ -25,6 +26,9 @@ constexpr LinkedParams kLinkedParams[] = {{"57", 3, 5}, {"1242", 15, 16}, {"1242
 constexpr ProcessSet kFirstParamStartsAsFile{"144"};
 constexpr ProcessSet kSecondModeNeedsChannelPairs{"2210"};
 constexpr ProcessSet kSecondModeNeedsFirstOption{"2372"};
+/// Its modes 4 and 5 move one part of the spectrum up or down, and the checks refuse an interval the other way.
+constexpr int kSplitTranspose = 12;
+constexpr int kSplitInterval = 2;
 constexpr int kMorphStaggerParam = 7;
 
 } // namespace
@@ -84,6 +88,8 @@ bool Page::SwitchMode(int mode)
     Status.Command = "CDP: " + m_description.CommandStem(mode);
     if (mode == 2 && kSecondModeNeedsFirstOption.Contains(ProcessNo()))
         SetOption(1, true);
+    if (ProcessNo() == kSplitTranspose && (mode == 4 || mode == 5))
+        PointIntervalOfMode(mode == 4 ? 1 : -1);
     ShowModeItems();
     emit DatafileDismissed();
 
@@ -91,6 +97,16 @@ bool Page::SwitchMode(int mode)
     SelectParam(m_description.ParamOfItem(std::max(m_description.Mode(mode).Items.value(0), 0)));
     Status.Help = m_description.Mode(mode).Description;
     return true;
+}
+
+void Page::PointIntervalOfMode(int direction)
+{
+    const ParamState& interval = Param(kSplitInterval);
+    const std::optional<double> value = ToReal(interval.Value);
+    if (interval.TakesFile || !value || *value * direction >= 0)
+        return;
+    const QString text = interval.Value.trimmed();
+    Quietly([&] { SetValue(kSplitInterval, text.startsWith('-') ? text.mid(1) : '-' + text); });
 }
 
 void Page::ShowModeItems()

@@ -174,6 +174,8 @@ private:
     ParamState& State(int param) { return m_params.at(std::size_t(param)); }
     void BuildParam(int param);
     void ShowModeItems();
+    /// Turns a numeric interval that points against the mode (1 up, -1 down) the other way.
+    void PointIntervalOfMode(int direction);
     void SetCurrentParam(int param);
     void TurnToValue(int param);
     void SwitchOn(int param, bool on, ParamFocus focus);

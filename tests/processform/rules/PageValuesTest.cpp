@@ -48,6 +48,21 @@ TEST_F(PageValues, AModeShowsItsItemsAndKeepsTheValuesOfTheOthers)
     EXPECT_EQ(Page.Param(2).Value, "1");
 }
 
+TEST_F(PageValues, TheSplitIntervalTurnsTowardsItsMode)
+{
+    // Mode 4 moves the upper part up and mode 5 the lower part down; the checks refuse the other direction.
+    const ParamText interval{"SEMITONES", "1,0,1,0,1000,0,1,2,0,-100,100,5"};
+    Open({12, {{"SPLIT"}, interval}, {"1", "1", "1", "1,2", "1,2", "1,2"}});
+    Page.SelectMode(5);
+    EXPECT_EQ(Page.Param(2).Value, "-5");
+    Page.SelectMode(6);
+    Page.SelectMode(4);
+    EXPECT_EQ(Page.Param(2).Value, "5");
+    Page.SetValue(2, "2.5");
+    Page.SelectMode(4);
+    EXPECT_EQ(Page.Param(2).Value, "2.5");
+}
+
 TEST_F(PageValues, EveryChangeOutdatesThePreview)
 {
     Open(kThreeModes);

@@ -143,7 +143,9 @@ float SplitLimit(float semitones)
 
 void OfferLowerSplit(RuleCheck& c)
 {
-    const float limit = SplitLimit(c.P(2));
+    // A steep transposition would put the limit below the lowest split that the program takes.
+    const float lowest = float(ToReal(c.Page.Entry(1).Low).value_or(0));
+    const float limit = std::max(SplitLimit(c.P(2)), lowest);
     if (c.HasNumber(1) && c.HasNumber(2) && c.P(1) > limit &&
         c.Page.Voice.Ask("Value for Freq.Split may be too high.\nAllow a lower value?"))
         c.Page.SetValue(1, General(limit, 6));

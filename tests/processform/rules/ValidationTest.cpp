@@ -150,6 +150,14 @@ TEST_F(Validation, RulesThatLookBeyondTheValues)
     OpenWith(12, 5, "1=20000 2=-9");
     Check(true, {Answer::Yes});
     EXPECT_EQ(Page.Param(1).Value, "13000");
+    Open({12,
+          {{"SPLIT", "1,1,1,0,1000,0,1,2,5,0,22050,1000"}, {"SEMITONES", "1,1,1,0,1000,0,1,2,-133,0,133,-5"}},
+          {"1", "1", "1", "1,2", "1,2"}});
+    Page.SelectMode(5);
+    Page.SetValue(1, "20000");
+    Page.SetValue(2, "-133");
+    Check(true, {Answer::Yes});
+    EXPECT_EQ(Page.Param(1).Value, "5") << "not below the lowest split";
     OpenWith(12, 3, "1=100");
     UseDatafile("0 100\n1 12000\n");
     Check(false);

@@ -37,9 +37,11 @@ protected:
         App->Engine.Dispatch.RunProcess(process, 1);
     }
 
+    /// Types the gain as the user would, and clicks PREVIEW.
     void Preview(const QString& gain)
     {
-        Gain().setText(gain);
+        Gain().selectAll();
+        QTest::keyClicks(&Gain(), gain);
         Click("PreviewBtn");
     }
 

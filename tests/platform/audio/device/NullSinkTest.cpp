@@ -5,6 +5,7 @@
 #include "tests/support/sound/Sounds.h"
 
 #include <QFile>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <fcntl.h>
@@ -26,11 +27,14 @@ constexpr int kSinkRate = 48'000;
 /// A sink that has only just started may still drop what it is given.
 constexpr int kSettleSeconds = 2;
 
-/// Runs a program of the system with its output going to `output`, or nowhere. Started without forking this
-/// process, so that ThreadSanitizer keeps track of this process's own threads afterwards.
+/// Runs a program of the system with its output going to `output`, or nowhere. It is started without forking this
+/// process, so that ThreadSanitizer keeps track of this process's own threads afterwards, and it ends with this
+/// process, so that a test that dies leaves nothing running that holds on to its output.
 pid_t Spawn(const QStringList& command, const QString& output = "/dev/null")
 {
-    std::vector<QByteArray> words;
+    if (QStandardPaths::findExecutable(command.first()).isEmpty())
+        return 0;
+    std::vector<QByteArray> words{"setpriv", "--pdeathsig", "KILL"};
     for (const QString& word : command)
         words.push_back(word.toLocal8Bit());
     std::vector<char*> arguments;
@@ -42,6 +46,7 @@ pid_t Spawn(const QStringList& command, const QString& output = "/dev/null")
     posix_spawn_file_actions_init(&redirection);
     posix_spawn_file_actions_addopen(&redirection, STDOUT_FILENO, output.toLocal8Bit().constData(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&redirection, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t process = 0;
     const int failed = posix_spawnp(&process, arguments[0], &redirection, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&redirection);

@@ -58,7 +58,7 @@ Arguments Parse(QStringList words)
             return words.takeFirst();
         };
         if (word == "--cdp") {
-            options.CdpDir = value();
+            options.CdpDir = QFileInfo(value()).absoluteFilePath();
         } else if (word == "--input") {
             options.Inputs << QFileInfo(value()).absoluteFilePath();
         } else if (word == "--only") {

@@ -79,6 +79,16 @@ if exist %n%_%o%_p{c}.wav del /q %n%_%o%_p{c}.wav
 )";
 }
 
+// CDP refuses these with fewer sounds than their parts need, and says so only in its own terms.
+QString MissingSounds(const CellScript& script)
+{
+    const qsizetype further = script.FurtherInputs().size();
+    if (script.Runs("transit doplfilt") && further < 3)
+        return "This process needs four sounds or more: approaching near and far, then departing near and far.\n"
+               "Please choose at least three further inputs.";
+    return {};
+}
+
 } // namespace
 
 void AddInputList(CellScript& script, const QString& input)
@@ -90,6 +100,10 @@ void AddInputList(CellScript& script, const QString& input)
 
 void MultichannelMix(CellScript& script)
 {
+    if (const QString missing = MissingSounds(script); !missing.isEmpty()) {
+        script.Refuse(missing);
+        return;
+    }
     const bool mixDown = !script.Is(kWriteMixfile);
     if (mixDown) {
         script.Set("OUT", "%n%_%o%.mmx");

@@ -22,11 +22,8 @@ void FilePool::StartUp(const QString& configured)
     PoolFile = FileExists(configured) ? configured : DefaultPoolFile();
     if (PoolFile.isEmpty())
         return;
-    if (!FileExists(PoolFile)) {
-        EnsureFolder(FolderOf(PoolFile));
-        WriteLines(PoolFile, {});
-    }
-    LoadPoolFile(PoolFile);
+    if (ListFileExists(PoolFile))
+        LoadPoolFile(PoolFile);
     List.Changed = false;
 }
 

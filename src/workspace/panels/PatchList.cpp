@@ -19,13 +19,8 @@ void PatchList::StartUp()
 {
     if (!FolderExists(m_use.State.Folders.UserDir))
         return;
-    const QString file = ListFolder() + kListName;
-    if (FileExists(file)) {
+    if (const QString file = ListFolder() + kListName; ListFileExists(file))
         LoadPatchList(file);
-    } else {
-        EnsureFolder(ListFolder());
-        WriteLines(file, {});
-    }
     List.Changed = false;
 }
 
@@ -33,12 +28,8 @@ bool PatchList::LoadPatchList(const QString& file)
 {
     if (!FileExists(file))
         return false;
-    if (ExtensionOf(file) != ".txt") {
-        m_use.State.Speech.SpeakText("Message: Patches File has invalid extension: not .txt");
-        m_use.User.Note("Patches File has invalid extension (not .txt):\n" + file + "\n" +
-                        "Probably not a Patches File. Please rename as necessary.");
+    if (!IsTextListFile(file, "Patches", m_use.State.Speech, m_use.User))
         return false;
-    }
     const Folders& folders = m_use.State.Folders;
     const QString base = FolderExists(folders.PatchesDir) ? folders.PatchesDir : ListFolder();
     QStringList entries = ReadListFile(file);

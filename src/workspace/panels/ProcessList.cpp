@@ -32,13 +32,8 @@ void ProcessList::StartUp()
 {
     if (!FolderExists(m_use.State.Folders.UserDir))
         return;
-    const QString file = ListFolder() + kListName;
-    if (FileExists(file)) {
+    if (const QString file = ListFolder() + kListName; ListFileExists(file))
         LoadProcessList(file);
-    } else {
-        EnsureFolder(ListFolder());
-        WriteLines(file, {});
-    }
     List.Changed = false;
 }
 
@@ -46,12 +41,8 @@ bool ProcessList::LoadProcessList(const QString& file)
 {
     if (!FileExists(file))
         return false;
-    if (ExtensionOf(file) != ".txt") {
-        m_use.State.Speech.SpeakText("Message: Processes File has invalid extension: not .txt");
-        m_use.User.Note("Processes File has invalid extension (not .txt):\n" + file + "\n" +
-                        "Probably not a Processes File. Please rename as necessary.");
+    if (!IsTextListFile(file, "Processes", m_use.State.Speech, m_use.User))
         return false;
-    }
     QStringList entries = ReadListFile(file);
     for (QString& entry : entries) {
         if (IsParamFileEntry(entry))

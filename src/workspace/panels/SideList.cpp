@@ -1,5 +1,7 @@
 #include "workspace/panels/SideList.h"
 
+#include "platform/files/FileOperations.h"
+#include "platform/files/Paths.h"
 #include "platform/files/TextFile.h"
 
 #include <QList>
@@ -104,6 +106,25 @@ QStringList ReadListFile(const QString& file)
             entries << line.trimmed();
     }
     return entries;
+}
+
+bool ListFileExists(const QString& file)
+{
+    if (FileExists(file))
+        return true;
+    EnsureFolder(FolderOf(file));
+    WriteLines(file, {});
+    return false;
+}
+
+bool IsTextListFile(const QString& file, const QString& kind, SpeechChannel& speech, Dialogs& user)
+{
+    if (ExtensionOf(file) == ".txt")
+        return true;
+    speech.SpeakText("Message: " + kind + " File has invalid extension: not .txt");
+    user.Note(kind + " File has invalid extension (not .txt):\n" + file + "\nProbably not a " + kind +
+              " File. Please rename as necessary.");
+    return false;
 }
 
 } // namespace kv

@@ -2,6 +2,7 @@
 
 #include "platform/dialogs/Dialogs.h"
 #include "platform/observe/Watched.h"
+#include "workspace/state/SpeechChannel.h"
 
 #include <QString>
 #include <QStringList>
@@ -52,5 +53,11 @@ private:
 
 /// Reads a list file: one entry to a line, blank lines left out.
 QStringList ReadListFile(const QString& file);
+
+/// True when the list file exists; otherwise it is made empty, with its folder, for next time.
+bool ListFileExists(const QString& file);
+
+/// False, after telling the user, when a list file of `kind` ("Patches", "Processes") is not a text file.
+bool IsTextListFile(const QString& file, const QString& kind, SpeechChannel& speech, Dialogs& user);
 
 } // namespace kv

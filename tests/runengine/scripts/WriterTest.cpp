@@ -62,6 +62,9 @@ TEST_F(WriterTest, RefusesWhatCannotRunAndRecordsNothing)
         {with(RequestFor(3510, "", "", 1), [](auto& r) { r.CsoundInput = "../~A_0.wav"; }), "plain file name"},
         {with(RequestFor(403, "repitch combine 2", "", 1), [](auto& r) { r.Request.Infile2 = "~B_0.pch"; }), "ratios"},
         {RequestFor(309, "channelx", "3", 2), "at least one channel"},
+        {with(RequestFor(2223, "transit doplfilt 1", "1 2 12 80 0.8 0.8", 1),
+              [](auto& r) { r.Request.Infile2 = "~B_0.wav"; }),
+         "four sounds or more"},
     };
     for (const auto& [request, message] : cases) {
         User.Shown.clear();

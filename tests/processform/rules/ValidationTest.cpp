@@ -174,8 +174,11 @@ TEST_F(Validation, ANamedOutputIsAPlainNameThatReplacesNothingUnasked)
         Page.Output.SetName(wrong);
         EXPECT_EQ(Check(false).size(), 1);
     }
-    const QString path = Scratch.Write("Temp/Take.wav", "precious");
+    Scratch.Write("Temp/Take.ana", "another type");
+    Scratch.Write("Take.wav", "another folder");
     Page.Output.SetName("Take");
+    EXPECT_FALSE(Page.Output.WouldOverwrite());
+    const QString path = Scratch.Write("Temp/Take.wav", "precious");
     EXPECT_FALSE(Form.Render());
     EXPECT_THAT(User.Shown.last(), Holds("Outfile already exists"));
     EXPECT_EQ(ReadBytes(path), "precious");

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QMap>
+#include <QMouseEvent>
 
 #include <cmath>
 #include <csignal>
@@ -327,6 +328,37 @@ TEST_F(PatchWindow, KeysJumpToCellsAndRowsThatHoldSomethingAndOpenThePanels)
     EXPECT_THAT(Eng().State.Panels.SaveName().toStdString(), testing::EndsWith("a b"));
     press(Qt::Key_A, Qt::AltModifier | Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "PatchesCombo");
+}
+
+TEST_F(PatchWindow, PanelBackgroundsAndTheInputsPanelAnnounceThemselves)
+{
+    QStringList spoken;
+    Eng().State.Speech.SpeechOn = true;
+    QObject::connect(&Eng().State.Speech, &SpeechChannel::Announced, &App->Launchfm,
+                     [&spoken](const QString& text) { spoken << text; });
+    const auto clickBackground = [this](const char* panel) {
+        // Straight to the panel itself, so that no control of it takes the click.
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(&Find<QWidget>(App->Launchfm, panel), &press);
+    };
+
+    Eng().State.Panels.Showing = SidePanel::Files;
+    clickBackground("PoolPnl");
+    Eng().State.Panels.Showing = SidePanel::Spare;
+    clickBackground("File2Pnl");
+    // Hidden further inputs: the key and the list's commands do nothing at all.
+    QTest::keyClick(&App->Launchfm, Qt::Key_I, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_THAT(spoken, testing::ElementsAre("Pool", "Spare File"));
+
+    const QStringList inputs{Tone("first.wav", 400)};
+    Eng().Inputs.List.Entries = inputs;
+    Click(App->Launchfm, "Inf2Clear1");
+    EXPECT_EQ(Eng().Inputs.List.Entries(), inputs);
+    Eng().State.Panels.InputsShowing = true;
+    QTest::keyClick(&App->Launchfm, Qt::Key_I, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(spoken.last(), "Infile2");
+    Click(App->Launchfm, "Inf2Clear1");
+    EXPECT_THAT(Eng().Inputs.List.Entries(), IsEmpty());
 }
 
 } // namespace

@@ -132,9 +132,13 @@ void OutsideTools::Calc1Click()
 void OutsideTools::LoadFavourites()
 {
     QString file = m_state.Settings.FavouritesFile;
-    if (!FileExists(file) && !m_state.Folders.UserDir.isEmpty()) {
-        file = m_state.Folders.UserDir + "FAVORITES/Favorites.txt";
+    if (!FileExists(file) && FolderExists(m_state.Folders.UserDir)) {
+        // The default file is made at once, so that a favourite added and saved is kept.
+        const QString folder = AsFolder(m_state.Folders.UserDir) + "FAVORITES";
+        file = folder + "/Favorites.txt";
         m_state.Settings.FavouritesFile = file;
+        if (EnsureFolder(folder) && !FileExists(file))
+            WriteBytes(file, {});
     }
     Favourite = ReadFavourites(file);
     emit FavouritesLoaded();

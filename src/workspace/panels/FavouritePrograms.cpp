@@ -96,7 +96,7 @@ void FavouritePrograms::SaveFavouritesAs()
 {
     if (!FolderExists(m_state.Folders.UserDir))
         return;
-    const QString folder = AsFolder(m_state.Folders.UserDir) + "Favorites";
+    const QString folder = AsFolder(m_state.Folders.UserDir) + "FAVORITES";
     EnsureFolder(folder);
     const QString file = m_user.SaveFile({.Title = "Save Favorites List As...",
                                           .Folder = folder,

@@ -146,7 +146,7 @@ bool FileSaver::SaveFileAs()
     const PanelState& panel = state.Panels;
     const QString name = panel.SaveName().trimmed().isEmpty() ? ProposedName() : panel.SaveName();
     // The overwrite question comes below, once the names that will really be written are known.
-    QString target = m_use.User.SaveFileName({.Title = "Save As",
+    QString target = m_use.User.SaveFileName({.Title = "Save File As...",
                                               .Folder = DefaultSaveFolder(),
                                               .Filter = kSaveFilter,
                                               .FilterIndex = FilterIndexOf(panel.SaveExtension()),

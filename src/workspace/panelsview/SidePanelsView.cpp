@@ -13,8 +13,12 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QStyle>
 
+#include <map>
 #include <utility>
 
 namespace kv {
@@ -112,16 +116,39 @@ QWidget* ListBox(SideList& list, const QString& comboName, const QString& hint, 
     return box;
 }
 
+/// A click on a panel's own background (not on one of its controls) says which panel it is.
+class BackgroundClicks : public QObject {
+public:
+    BackgroundClicks(QWidget* panel, Handler onClick) : QObject(panel), m_onClick(std::move(onClick))
+    {
+        panel->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            m_onClick();
+        return false;
+    }
+
+private:
+    Handler m_onClick;
+};
+
 } // namespace
 
 SidePanelsView::SidePanelsView(MainFrame& frame, Engine& engine) : QObject(&frame), m_frame(frame), m_engine(engine)
 {
     SidePanelStack& panels = frame.SidePanels();
-    panels.SetPanel(SidePanel::Files, FilesPanel());
-    panels.SetPanel(SidePanel::Processes, ProcessesPanel());
-    panels.SetPanel(SidePanel::Patches, PatchesPanel());
-    panels.SetPanel(SidePanel::Spare, SparePanel());
-    panels.SetPanel(SidePanel::Save, SavePanel());
+    const std::map<SidePanel, QWidget*> made{
+        {SidePanel::Files, FilesPanel()},     {SidePanel::Processes, ProcessesPanel()},
+        {SidePanel::Patches, PatchesPanel()}, {SidePanel::Spare, SparePanel()},
+        {SidePanel::Save, SavePanel()},
+    };
+    for (const auto& [panel, content] : made)
+        panels.SetPanel(panel, content);
+    AnnounceOnClick(made);
     AddMenuItems();
 }
 
@@ -293,6 +320,36 @@ QWidget* SidePanelsView::SavePanel()
     return panel;
 }
 
+void SidePanelsView::AnnounceOnClick(const std::map<SidePanel, QWidget*>& panels)
+{
+    struct Spoken {
+        SidePanel Panel;
+        const char* Name;
+        const char* Announcement;
+        const char* Focus;
+    };
+    for (const Spoken& spoken : {Spoken{SidePanel::Save, "SavePnl", "Save", "SaveEdit"},
+                                 Spoken{SidePanel::Spare, "File2Pnl", "Spare File", nullptr},
+                                 Spoken{SidePanel::Files, "PoolPnl", "Pool", "PoolCombo"},
+                                 Spoken{SidePanel::Processes, "ProcessPnl", "Process Panel", "ProcessCombo"},
+                                 Spoken{SidePanel::Patches, "PatchesPnl", "Patches Panel", "PatchesCombo"}}) {
+        QWidget* panel = panels.at(spoken.Panel);
+        panel->setObjectName(spoken.Name);
+        new BackgroundClicks(panel, [this, spoken] {
+            m_engine.State.Speech.SpeakText(spoken.Announcement);
+            if (auto* control = spoken.Focus ? m_frame.findChild<QWidget*>(spoken.Focus) : nullptr)
+                control->setFocus();
+            // The patch folder is shown muted until the user turns to the list.
+            auto* folder = m_frame.findChild<QLabel*>("PatchFolderLbl");
+            if (spoken.Panel == SidePanel::Patches && folder && folder->property("look").isValid()) {
+                folder->setProperty("look", QVariant());
+                folder->style()->unpolish(folder);
+                folder->style()->polish(folder);
+            }
+        });
+    }
+}
+
 void SidePanelsView::AddMenuItems()
 {
     FilePool& pool = m_engine.Pool;
@@ -324,6 +381,31 @@ void SidePanelsView::AddMenuItems()
                  [this] { OpenPanel(SidePanel::Processes, "Process Panel", "ProcessCombo"); });
     openers.Item("PatchesPanel1", "Open P&ATCHES Panel", "Shift+Alt+A",
                  [this] { OpenPanel(SidePanel::Patches, "Patches Panel", "PatchesCombo"); });
+
+    openers.Item("InputsPanel1", "&INPUT 2,3,... Panel", "Shift+Alt+I", [this] {
+        // Only while further inputs are being chosen; otherwise the key says nothing at all.
+        if (!m_engine.State.Panels.InputsShowing())
+            return;
+        m_engine.State.Speech.SpeakText("Infile2");
+        if (auto* list = m_frame.findChild<QWidget*>("Inf2Combo"); list && list->isVisible())
+            list->setFocus();
+    });
+
+    const MenuBuilder inputs = m_frame.Menus().SharedSubmenu(MenuSection::FilePanels, "&ADD INPUT");
+    const auto inputsButton = [this](const char* button) {
+        return [this, button] {
+            auto* list = m_frame.findChild<QWidget*>("Inf2Combo");
+            if (!list || !list->isVisible())
+                return;
+            if (auto* target = m_frame.findChild<QAbstractButton*>(button))
+                target->click();
+        };
+    };
+    inputs.Item("Inf2Clear1", "&0 Clear Input List", {}, inputsButton("Inf2ClrBtn"));
+    inputs.Item("Inf2Load1", "&1 Load Input List", {}, inputsButton("LoadInf2Btn"));
+    inputs.Item("Inf2FromPool1", "&2 File List item to Input List", {}, inputsButton("PoolToInf2Btn"));
+    inputs.Item("Inf2FromSpare1", "&3 Spare File to Input List", {}, inputsButton("File2ToInf2Btn"));
+    inputs.Item("Inf2Remove1", "&4 Remove Input List item", {}, inputsButton("Inf2DelBtn"));
 
     const MenuBuilder saving = m_frame.Menus().SharedSubmenu(MenuSection::FilePanels, "SAVE FILE");
     saving.Item("SaveFolder1", "&1 Choose Folder", {}, then([&saver] { saver.ChooseFolder(); }));

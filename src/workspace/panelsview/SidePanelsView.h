@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include <map>
+
 class QWidget;
 
 namespace kv {
@@ -25,6 +27,8 @@ private:
     QWidget* PatchesPanel();
     QWidget* SparePanel();
     QWidget* SavePanel();
+    /// Clicks on a panel's background announce it and hand the keyboard to its list.
+    void AnnounceOnClick(const std::map<SidePanel, QWidget*>& panels);
     void AddMenuItems();
     /// Brings a panel forward, says so and gives the keyboard to the named control.
     void OpenPanel(SidePanel panel, const QString& announcement, const QString& focus);

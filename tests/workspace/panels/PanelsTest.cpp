@@ -211,5 +211,26 @@ TEST_F(Panels, AFavouriteAddedWithYesIsSavedAndTheEleventhIsRefused)
     EXPECT_EQ(LinesOf(file).size(), 3);
 }
 
+TEST_F(Panels, OnAFreshSetupTheFirstFavouriteIsKeptAndNoReplacesTheTopOneUnsaved)
+{
+    const QString file = State.Settings.FavouritesFile;
+    ASSERT_TRUE(FileExists(file)) << file.toStdString();
+    const QString program = Scratch.Write("editor", "#!/bin/sh\n");
+    User.Paths = {program};
+    User.Answers = {Answer::Yes};
+    User.Texts = {"Editor"};
+    Engine.FavouriteFiles.ChooseFavourite();
+    EXPECT_THAT(LinesOf(file), ElementsAre(Holds("FAVOURITE PROGRAMS LIST"), "Editor", program));
+
+    const QString other = Scratch.Write("viewer", "#!/bin/sh\n");
+    User.Paths = {other};
+    User.Answers = {Answer::No};
+    User.Texts = {"Viewer"};
+    Engine.FavouriteFiles.ChooseFavourite();
+    EXPECT_EQ(Engine.Tools.Favourite.Paths, QStringList{other});
+    EXPECT_EQ(User.Shown.last(), "Top Favorite program has been replaced, but not saved to file.");
+    EXPECT_THAT(LinesOf(file), ElementsAre(Holds("FAVOURITE PROGRAMS LIST"), "Editor", program));
+}
+
 } // namespace
 } // namespace kv::test

@@ -47,10 +47,19 @@ private:
     std::map<qint64, double> m_changes;
 };
 
-/// The number after "name=" in a field.
-std::optional<int> FieldValue(const QString& field, const QString& name)
+/// The number after "name=" in a field. A field without the name, or without a number after it, is reported with
+/// its own text; reading goes on with 0.
+int FieldValue(const QString& field, const QString& name, const QString& missing, const QString& unreadable,
+               QStringList& problems)
 {
-    return field.startsWith(name) ? ToInt(QStringView(field).mid(name.size())) : std::nullopt;
+    if (!field.startsWith(name)) {
+        problems << missing;
+        return 0;
+    }
+    const std::optional<int> value = ToInt(QStringView(field).mid(name.size()));
+    if (!value)
+        problems << unreadable;
+    return value.value_or(0);
 }
 
 } // namespace
@@ -90,20 +99,19 @@ MidiSequence SequenceOfMidiText(const QStringList& text)
                 result.Problems << "Problem reading Tempo";
             continue;
         }
-        const std::optional<int> channel = FieldValue(fields.value(2), "ch=");
-        const std::optional<int> number = FieldValue(fields.value(3), "n=");
-        const std::optional<int> velocity = FieldValue(fields.value(4), "v=");
-        if (!channel || !number || !velocity) {
-            result.Problems << "Problem reading MIDI note data: " + line.trimmed();
+        QStringList& problems = result.Problems;
+        const int channel = FieldValue(fields.value(2), "ch=", "Problem reading MIDI Channel data",
+                                       "Problem reading MIDI Channel value", problems);
+        const int number = FieldValue(fields.value(3), "n=", "Problem reading MIDI pitch",
+                                      "Problem reading MIDI Pitch value", problems);
+        const int velocity = FieldValue(fields.value(4), "v=", "Problem reading MIDI Velocity",
+                                        "Problem reading MIDI Velocity value", problems);
+        if (kind == "On" && velocity > 0) {
+            notes.push_back({.Start = *tick, .Channel = channel, .Number = number, .Level = velocity / 127.0});
             continue;
         }
-        if (kind == "On" && *velocity > 0) {
-            notes.push_back({.Start = *tick, .Channel = *channel, .Number = *number, .Level = *velocity / 127.0});
-            continue;
-        }
-        const auto sounding = std::ranges::find_if(notes, [&](const Note& note) {
-            return note.End < 0 && note.Channel == *channel && note.Number == *number;
-        });
+        const auto sounding = std::ranges::find_if(
+            notes, [&](const Note& note) { return note.End < 0 && note.Channel == channel && note.Number == number; });
         if (sounding != notes.end())
             sounding->End = *tick;
     }

@@ -1,5 +1,6 @@
 #include "workspace/toolsview/ToolsMenu.h"
 
+#include "platform/ui/Icons.h"
 #include "platform/ui/MenuBuilder.h"
 #include "workspace/processes/ProcessNumbers.h"
 
@@ -21,13 +22,18 @@ ToolsMenu::ToolsMenu(MainFrame& window, OutsideTools& tools, ScriptCells& script
         dispatch.RunProcess(process::Play);
     })->setVisible(false);
     item(outside, "PVPlay1", "&Play Sound/spectral file (with params)", 314, [&dispatch] { dispatch.RunProcess(314); });
-    item(outside, "FavView1", "&External Soundfile Editor...", process::SoundEditor,
-         [&tools] { tools.OpenSoundfileViewer(); });
+    item(
+        outside, "FavView1", "&External Soundfile Editor...", process::SoundEditor,
+        [&tools] { tools.OpenSoundfileViewer(); }, "F2");
     item(outside, "ViewSF1", "&ViewSF...", process::ViewSoundfile, [&tools] { tools.ViewSF1Click(); });
     item(outside, "Break1", "&BreakEdit...", process::BreakEdit, [&tools] { tools.Break1Click(); });
     item(outside, "Grainmill1", "&GrainMill...", process::GrainMill, [&tools] { tools.Grainmill1Click(); });
     item(outside, "MusiCalc1", "Pitc&h Calculator...", process::PitchCalculator, [&tools] { tools.MusiCalc1Click(); });
     item(outside, "Calc1", "&Calculator...", process::Calculator, [&tools] { tools.Calc1Click(); });
+    window.AddToolButton(ToolGroup::Tools, "ViewSFBtn", DrawnIcon(glyph::Edit),
+                         "View Soundfile in external editor (F2)", [&tools] { tools.OpenSoundfileViewer(); });
+    // Without an icon the button shows its name.
+    window.AddToolButton(ToolGroup::Tools, "CalcBtn", QIcon(), "CALCULATOR", [&tools] { tools.Calc1Click(); });
     item(outside, "MidiConv", "&MIDI to SEQ", process::MidiToSequence, [&midi] { midi.MidiConvClick(); });
 
     const MenuBuilder favourites = menus.Section(MenuSection::ToolsFavourites);

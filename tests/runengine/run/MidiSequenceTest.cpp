@@ -32,6 +32,24 @@ TEST(MidiSequence, TimesNotesByEveryTempoChange)
     EXPECT_THAT(SequenceOfMidiText({"MFile 0 1 768", "0 On ch=1 n=60 v=9"}).Lines, testing::IsEmpty());
 }
 
+TEST(MidiSequence, NamesTheFieldOfANoteThatCannotBeRead)
+{
+    const std::pair<const char*, QStringList> cases[] = {
+        {"0 On c=1 n=60 v=90", {"Problem reading MIDI Channel data"}},
+        {"0 On ch=x n=60 v=90", {"Problem reading MIDI Channel value"}},
+        {"0 On ch=1 60 v=90", {"Problem reading MIDI pitch"}},
+        {"0 On ch=1 n=C4 v=90", {"Problem reading MIDI Pitch value"}},
+        {"0 On ch=1 n=60", {"Problem reading MIDI Velocity"}},
+        {"0 On ch=1 n=60 v=loud", {"Problem reading MIDI Velocity value"}},
+        {"x On ch=1 n=60 v=90", {"Problem reading Tick value"}},
+    };
+    for (const auto& [line, problems] : cases)
+        EXPECT_EQ(SequenceOfMidiText({"MFile 0 1 768", line}).Problems, problems) << line;
+    // The fields that could be read still make the note.
+    EXPECT_EQ(SequenceOfMidiText({"MFile 0 1 768", "0 On c=1 n=60 v=127", "768 Off ch=0 n=60 v=0"}).Lines,
+              (QStringList{"60 60", "0 0.000000 60.00 1.000 0.500"}));
+}
+
 /// One track at 120 beats a minute, then 60: a note of a beat in each.
 QByteArray MidiWithTempoChange()
 {

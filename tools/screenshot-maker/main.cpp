@@ -5,6 +5,7 @@
 #include "platform/files/FileOperations.h"
 #include "platform/files/Installation.h"
 #include "platform/files/Paths.h"
+#include "platform/files/TextFile.h"
 #include "platform/ui/Theme.h"
 #include "tests/support/sound/Sounds.h"
 #include "workspace/processes/ProcessNumbers.h"
@@ -110,8 +111,14 @@ void PhotographEveryWindow(Application& app, const QString& folder)
     const std::tuple<QWidget*, const char*, std::function<void()>> windows[] = {
         {&app.BrkFm, "graph-editor", shown(app.BrkFm)},
         {&app.Envirfm, "settings-page", [&] { app.Launchfm.findChild<QAction*>("Setup1")->trigger(); }},
-        {&app.PvocFm, "fft-settings", shown(app.PvocFm)},
-        {&app.ColFm, "data-editor", shown(app.ColFm)},
+        {&app.PvocFm, "fft-settings", [&] { app.Launchfm.findChild<QAction*>("Settings1")->trigger(); }},
+        {&app.ColFm, "data-editor",
+         [&] {
+             // A table whose operation has both a value and a threshold shows every part of the page.
+             const QString table = app.Engine.State.Folders.TempDir + "pitch curve.brk";
+             WriteLines(table, {"0 60", "1.5 64", "3 62"});
+             app.Engine.DataEditor.OpenDataEditor({table, app.Engine.State.Folders.TempDir, "pitch curve", 241, 5});
+         }},
         {&app.Splitfm, "band-editor", shown(app.Splitfm)},
         {&app.MixFm, "mix-editor", shown(app.MixFm)},
         {&app.AboutBox, "about-box", shown(app.AboutBox)},

@@ -4,6 +4,8 @@
 #include "platform/files/TextFile.h"
 #include "tests/support/basics/Basics.h"
 
+#include <QRegularExpression>
+
 namespace kv::test {
 namespace {
 
@@ -47,6 +49,39 @@ TEST_F(Job, GivesTheCommandThatWorksOnTheRealProgram)
         EXPECT_EQ(job.Command().join(' '), item.Command);
     }
     EXPECT_THAT(LinesOf(Scratch.Path("series.txt")), ElementsAre("1", "2", "3"));
+}
+
+// Forms that the real program refuses or answers wrongly: an unknown flag, keys and rates it rejects, zero
+// steps and spans, harmonics that start at 0 or come out as zeros, a skip that always fails, a stray value.
+bool RefusedByTheProgram(const QString& word)
+{
+    static const QRegularExpression refused("^-(D\\d.*|Mm0|mM0|st1|At0|Ad0|i=0(\\.0*)?|ic.*|Hr.*|sK.*|Ro.+)$");
+    return refused.match(word).hasMatch();
+}
+
+TEST_F(Job, EveryOperationStartsFromAFormTheProgramAccepts)
+{
+    int count = 0;
+    for (const ColumnGroup& group : ColumnGroups()) {
+        for (int number = 1; const ColumnOperation& operation : group.Operations) {
+            ++count;
+            SCOPED_TRACE(QString("%1 %2 %3").arg(group.Code).arg(number).arg(operation.Flag).toStdString());
+            const auto defaultOf = [](const std::optional<ColParamDesc>& param) {
+                return param ? std::optional<QString>(param->Default) : std::nullopt;
+            };
+            ColumnsJob job =
+                Make(group.Code, number++, {defaultOf(operation.Param), defaultOf(operation.Threshold)}, "2\n10\n");
+            ASSERT_TRUE(job.Prepare());
+            for (const QString& word : job.Command())
+                EXPECT_FALSE(RefusedByTheProgram(word)) << word.toStdString();
+            // Answers that come on standard output are caught in the output file.
+            if (const QString flag = operation.Flag; flag == "-c" || flag == "-cl" || flag == "-Mt") {
+                EXPECT_THAT(job.Command(), testing::Not(testing::Contains("out.brk")));
+            }
+            EXPECT_EQ(job.Redirection().isEmpty(), operation.Recipe != Recipe::Printed);
+        }
+    }
+    EXPECT_EQ(count, 104);
 }
 
 TEST_F(Job, JoiningWorksOnACopy)

@@ -24,6 +24,8 @@ constexpr ColParamDesc kOptionalOverlap{kOptional, "Overlap", "time", Linear, 0,
     "Overlap time: normally splice length eg 0.015 - 15msecs"};
 constexpr ColParamDesc kOptionalThreshold{kOptional, "Threshold", "value", Linear, 0, 100000, "0", "500", "1000", "0",
     "Apply only to values below or above threshold (select which)"};
+constexpr ColParamDesc kOptionalFineThreshold{kOptional, "Threshold", "value", Linear, 0, 100000, "0", "1", "1000", "0",
+    "Apply only to values below or above threshold (select which)"};
 constexpr ColParamDesc kMaximum{kRequired, "Maximum", "value", Linear, 0, 300000, "0", "1500", "3000", "0",
     "Uppper Limit: values > limit are capped"};
 constexpr ColParamDesc kMinimum{kRequired, "Minimum", "value", Linear, 0, 300000, "0", "1500", "3000", "0",
@@ -144,11 +146,11 @@ constexpr ColumnOperation kMaths1[] = {
      "Adjut values to nearest multiples of N"}},
     {"Power", "&5 Power", Convert, "-P", Same, "Raise values to Power N, with optional threshold",
      ColParamDesc{kRequired, "Power", "constant", Linear, -10000, 10000, "-100", "0", "100", "0",
-     "Power by which to raise values"}, kOptionalThreshold},
+     "Power by which to raise values"}, kOptionalFineThreshold},
     {"Reciprocals or N/val", "&6 Reciprocals or N/val", Convert, "-R", Same,
      "Reciprocals (1/val) or  N*Reciprocal  (N/val)",
      ColParamDesc{kOptional, "Numerator", "constant", TwoSided, -10000, 10000, "0.001", "1", "1000", "1",
-     "Multiply reciprocals of values by Constant (Default 1)"}, kOptionalThreshold},
+     "Multiply reciprocals of values by Constant (Default 1)"}, kOptionalFineThreshold},
     {"Difference betw. vals", "&7 Difference betw. vals", Convert, "-i", Shorter,
      "Intervals: difference (+/-) between successive values"},
     {"Ratios betw. vals", "&8 Ratios betw. vals", Convert, "-ra", Shorter, "Ratios (*) between successive values"},
@@ -332,7 +334,7 @@ constexpr ColumnOperation kGeneralInfo[] = {
     {"Sum, minus overlaps", "&7 Sum (-overlaps)", Info, "-so", Shorter,
      "Sum, minus overlaps. Overlap eg Splicelength - also in \"Music3\"", kOverlap},
     {"Count vals < or > threshold", "&8 Count values < or >N", Info, "-c", Shorter, "Count values < or > threshold",
-     {}, ColParamDesc{kRequired, "Threshold", "value", Linear, 0, 100000, "0", "500", "1000", "0",
+     {}, ColParamDesc{kRequired, "Threshold", "value", Linear, 0, 100000, "0", "1", "1000", "0",
      "Apply only to values below or above threshold (select which)"}, Recipe::Printed},
     {"Mark values > N", "&9 Mark values > N", Info, "-mg", Shorter, "Mark values > N",
      ColParamDesc{kRequired, "Threshold", "value", Linear, -100000, 100000, "-1000", "0", "1000", "0",

@@ -36,6 +36,17 @@ TEST_F(DataEditorWindow, RunsOnOneColumnAndLeavesTheOtherAlone)
     EXPECT_THAT(User.Shown, testing::IsEmpty());
 }
 
+TEST_F(DataEditorWindow, APitchOperationAlsoWorksOnOneColumnOfATable)
+{
+    const DataEditorResult result = Edit(Table, [](QWidget& page) {
+        Click(page, "Group2401_9");
+        Find<QLineEdit>(page, "ScrEd1").setText("2");
+        Click(page, "RunExitBtn");
+    });
+    EXPECT_THAT(LinesOf(result.ResultFile.value_or("")), ElementsAre("; curve", "0\t60.000000", "1.5\t120.000000"));
+    EXPECT_THAT(User.Shown, testing::IsEmpty());
+}
+
 TEST_F(DataEditorWindow, AColumnThatWasTakenOutGoesBackToItsPlace)
 {
     const QString usersOwn = Scratch.Write("my data & more/pitch_3.col", "mine");

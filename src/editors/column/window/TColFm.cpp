@@ -124,7 +124,7 @@ void TColFm::LayOut(QMenuBar* menuBar)
     auto* statusLine = new QHBoxLayout;
     statusLine->addWidget(status, 1);
     statusLine->addWidget(TextButton(
-        "CDPanel", "CDP:  columns", [this] { ShowCdpHelp(); }, "CDP Help"));
+        "CDPanel", "CDP: columns", [this] { ShowCdpHelp(); }, "CDP Help"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(menuBar);

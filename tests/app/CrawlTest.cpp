@@ -23,8 +23,6 @@ protected:
     void SetUp() override
     {
         ApplicationTest::SetUp();
-        // The sound system's own plugins keep memory until the program ends; the devices are not what is tried here.
-        App->Engine.Devices.DeviceNames = [] { return QStringList{"Test speakers"}; };
         m_closer = new QTimer(App.get());
         QObject::connect(m_closer, &QTimer::timeout, [this] { CloseWhatOpened(); });
         m_closer->start(30);

@@ -100,8 +100,9 @@ TEST_F(ScriptCellsTest, AScriptWithSixFurtherInputsGetsFourThroughItsBatchAndTwo
 TEST_F(ScriptCellsTest, RefusesWithoutTheOptionOrOnTheWrongCell)
 {
     State.Options.RunCsd = false;
-    for (auto click : {&ScriptCells::RunCsnd0Click, &ScriptCells::RunCsnd1Click, &ScriptCells::Pstretch1Click})
-        (Scripts.*click)();
+    Scripts.RunCsnd0Click();
+    Scripts.RunCsnd1Click();
+    Scripts.Pstretch1Click();
     EXPECT_EQ(User.Shown.count(User.Shown.value(0)), 3);
     EXPECT_THAT(User.Shown.value(0), Holds("Run Csound Scripts"));
 

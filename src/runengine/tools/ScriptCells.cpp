@@ -173,54 +173,42 @@ QString ScriptCells::ExtraInputName(CsoundNaming naming, int index, const QStrin
     return FileNameOnly(cell.IsSource() && record.SavedAs.isEmpty() ? record.InFile : record.SavedAs);
 }
 
-void ScriptCells::RunCsnd1Click()
+std::optional<QString> ScriptCells::ChooseMainInput(int process)
 {
     if (!CsoundEnabled())
-        return;
-    m_use.State.Process.ProcessNo = process::CsoundOneInput;
-    const CellPos current = m_use.Grid.Current();
-    m_use.Launcher.ScriptCell = {};
-    if (!m_use.Grid.CellOccupied(current)) {
-        if (current.IsSource())
-            RunCsoundScript(0);
-        return;
-    }
-    const std::optional<CsoundNaming> naming = ChooseCsoundInput();
-    if (!naming)
-        return;
-    const QString name = MainInputName(*naming);
-    if (name.isEmpty()) {
-        m_use.User.Note(kNewSourceNote);
-        return;
-    }
-    m_use.Launcher.ScriptCell.CsoundInput = name;
-    RunCsoundScript(1);
-}
-
-void ScriptCells::RunCsnd2Click()
-{
-    if (!CsoundEnabled())
-        return;
-    m_use.State.Process.ProcessNo = process::CsoundSeveralInputs;
+        return std::nullopt;
+    m_use.State.Process.ProcessNo = process;
     const CellPos current = m_use.Grid.Current();
     m_use.Launcher.ScriptCell = {};
     m_naming.reset();
     if (!m_use.Grid.CellOccupied(current)) {
         if (current.IsSource())
             RunCsoundScript(0);
-        return;
+        return std::nullopt;
     }
     const std::optional<CsoundNaming> naming = ChooseCsoundInput();
     if (!naming)
-        return;
+        return std::nullopt;
     const QString name = MainInputName(*naming);
     if (name.isEmpty()) {
         m_use.User.Note(kNewSourceNote);
         m_naming.reset();
-        return;
+        return std::nullopt;
     }
     m_use.Launcher.ScriptCell.CsoundInput = name;
-    m_use.Inputs.ShowInputsPanel(process::CsoundSeveralInputs, 1, false, 11);
+    return name;
+}
+
+void ScriptCells::RunCsnd1Click()
+{
+    if (ChooseMainInput(process::CsoundOneInput))
+        RunCsoundScript(1);
+}
+
+void ScriptCells::RunCsnd2Click()
+{
+    if (ChooseMainInput(process::CsoundSeveralInputs))
+        m_use.Inputs.ShowInputsPanel(process::CsoundSeveralInputs, 1, false, 11);
 }
 
 void ScriptCells::PrepareCsoundInputs()

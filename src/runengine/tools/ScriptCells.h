@@ -47,6 +47,9 @@ public:
 private:
     bool CsoundEnabled();
     std::optional<CsoundNaming> ChooseCsoundInput();
+    /// Names the current cell as a script's first input; nothing when the request ends here, after a synthesis
+    /// script on an empty source cell or a note to the user.
+    std::optional<QString> ChooseMainInput(int process);
     QString MainInputName(CsoundNaming naming) const;
     QString ExtraInputName(CsoundNaming naming, int index, const QString& file) const;
     void RunCsoundScript(int kind);

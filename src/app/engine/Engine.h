@@ -148,7 +148,7 @@ public:
     ProcessList Processes{{State, User, Grid, ParamFiles, ParamRun, Dispatch}};
     SpareSlot Spare{{State, User, Grid, Loader, Display}};
     RecentFiles Recent{State, User};
-    FileSaver Saver{{State, User, Grid, Copier, History, Convert, Loader, Display, Recent}};
+    FileSaver Saver{{State, User, Grid, Copier, History, Convert, Loader, Display, Recent, Inputs.List}};
 
     // Cells and tools of programs from outside.
     ScriptCells Scripts{{State, User, Grid, Inputs, Writer, Runner, Launcher, Direct, Dispatch, Snapshots}};

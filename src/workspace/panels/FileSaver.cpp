@@ -127,6 +127,8 @@ bool FileSaver::SaveFileAs()
 {
     WorkspaceState& state = m_use.State;
     state.Speech.SpeakText("Save File As");
+    if (state.Panels.InputsShowing())
+        return SaveInputsListAs();
     const std::optional<QString> source = SourceFile(false);
     if (!source)
         return false;
@@ -247,6 +249,22 @@ void FileSaver::Record(const Job& job)
     m_use.History.AddEntry(lines);
     m_use.Recent.MoveRecentToFront(job.Target);
     state.Status.State = "File saved to " + job.Target;
+}
+
+bool FileSaver::SaveInputsListAs()
+{
+    QString file = m_use.User.SaveFile({.Title = "Save File List As...",
+                                        .Folder = AsFolder(m_use.State.Folders.UserDir),
+                                        .Filter = "Text File(*.txt)|*.txt|File List(*.lst)|*.lst|All Files(*.*)|*.*",
+                                        .FilterGivesExt = true});
+    if (file.isEmpty()) {
+        m_use.State.Status.State = "SAVE CANCELLED";
+        return false;
+    }
+    if (ExtensionOf(file).isEmpty())
+        file += ".txt";
+    m_use.Inputs.SaveInputsList(file);
+    return true;
 }
 
 QString FileSaver::DefaultSaveFolder() const

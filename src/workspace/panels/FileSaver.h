@@ -6,6 +6,7 @@
 #include "workspace/files/FileLoader.h"
 #include "workspace/grid/GridModel.h"
 #include "workspace/history/History.h"
+#include "workspace/inputs/InputsList.h"
 #include "workspace/panels/RecentFiles.h"
 #include "workspace/selection/CellDisplay.h"
 #include "workspace/state/WorkspaceState.h"
@@ -27,6 +28,7 @@ public:
         FileLoader& Loader;
         CellDisplay& Display;
         RecentFiles& Recent;
+        InputsList& Inputs;
     };
 
     explicit FileSaver(const Uses& uses) : m_use(uses) {}
@@ -34,6 +36,7 @@ public:
     void ChooseFolder();
     /// To the folder, name and extension that the panel shows.
     bool SaveCurrentFile();
+    /// While the further-inputs panel shows, saves its list instead.
     bool SaveFileAs();
     void SavedFileToSource();
 
@@ -55,6 +58,7 @@ private:
     bool Copy(const Job& job);
     void Record(const Job& job);
     QString DefaultSaveFolder() const;
+    bool SaveInputsListAs();
 
     Uses m_use;
 };

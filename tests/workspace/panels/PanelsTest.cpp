@@ -158,6 +158,30 @@ TEST_F(Panels, ASaveAsksAboutEveryFileItWritesAndSaysWhenItFails)
     EXPECT_NE(State.Panels.SavedFile(), Scratch.Path("plain/voice.wav"));
 }
 
+TEST_F(Panels, SaveAsWhileTheFurtherInputsShowSavesTheirList)
+{
+    const QString first = WriteLevels(Temp("~A_0.wav"));
+    const QString second = Scratch.Write("rain.txt", "0 1\n");
+    Engine.Inputs.ShowInputsPanel(107, 1, false, 1);
+    Engine.Inputs.List.Add(first);
+    Engine.Inputs.List.Add(second);
+    const QStringList entries = Engine.Inputs.List.Entries();
+
+    User.Paths = {QString()};
+    EXPECT_FALSE(Engine.Saver.SaveFileAs());
+    EXPECT_EQ(State.Status.State(), "SAVE CANCELLED");
+    EXPECT_EQ(User.FileRequests.last().Title, "Save File List As...");
+    EXPECT_EQ(User.FileRequests.last().Folder, UserFile(""));
+
+    // A bare name takes the text extension; the list reads back as it was.
+    User.Paths = {UserFile("choice")};
+    EXPECT_TRUE(Engine.Saver.SaveFileAs());
+    Engine.Inputs.List.ClearInputs();
+    Engine.Inputs.List.LoadInputsList(UserFile("choice.txt"));
+    EXPECT_EQ(Engine.Inputs.List.Entries(), entries);
+    EXPECT_FALSE(FileExists(State.Panels.SavedFile()));
+}
+
 TEST_F(Panels, RecentFilesKeepTheTenNewestAndTheListSurvivesARestart)
 {
     RecentFiles& recent = Engine.Recent;

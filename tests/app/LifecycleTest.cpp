@@ -2,6 +2,7 @@
 
 #include "platform/files/FileOperations.h"
 #include "platform/files/Paths.h"
+#include "tests/support/sound/Sounds.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,6 +11,7 @@ namespace kv::test {
 namespace {
 
 using Lifecycle = ApplicationTest;
+using testing::ElementsAre;
 
 TEST_F(Lifecycle, CancelKeepsTheProgramRunningAndNoClosesItWithTheSpeechWindow)
 {
@@ -59,6 +61,34 @@ TEST_F(Lifecycle, WithoutSettingsTheFirstRunSetsUpOrARefusedStartClosesAtOnce)
     App->Launchfm.close();
     EXPECT_FALSE(App->Launchfm.isVisible());
     EXPECT_TRUE(FileExists(Home + "Kelvarinote.cfg"));
+}
+
+TEST_F(Lifecycle, ResetMainPageEmptiesThePageButNotWhileACellIsBeingCopied)
+{
+    Engine& engine = App->Engine;
+    WorkspaceState& state = engine.State;
+    ASSERT_TRUE(
+        engine.Loader.LoadFile(LoadKind::RowSource, WriteSound(Scratch.Path("a.wav"), {4410, 44100}, Counting)));
+    const QString spare = Scratch.Write("spare.txt", "1 2");
+    state.Panels.SpareFile = spare;
+    engine.Markers.SetMarker(2, "0.05");
+    state.Panels.SaveName = "keep";
+    const auto pressReset = [&] { QTest::keyClick(&App->Launchfm, Qt::Key_R, Qt::ControlModifier); };
+
+    state.Patch.CopyPending = true;
+    pressReset();
+    EXPECT_THAT(User.Shown, ElementsAre(Holds("COPY OPERATION IN PROGRESS")));
+    EXPECT_EQ(std::tuple(state.Panels.SpareFile(), engine.Markers.Count(), engine.Grid.LastCol(1)),
+              std::tuple(spare, 2, 0));
+    EXPECT_FALSE(engine.Grid.Cell({1, 0}).OutFile.isEmpty());
+
+    state.Patch.CopyPending = false;
+    User.Answers = {Answer::Yes, Answer::Yes, Answer::Yes};
+    pressReset();
+    EXPECT_TRUE(engine.Grid.Cell({1, 0}).OutFile.isEmpty()) << User.Shown.join('\n').toStdString();
+    EXPECT_EQ(std::tuple(state.Panels.SpareFile(), engine.Markers.Count(), state.Panels.SaveName()),
+              std::tuple(QString(), 1, QString()));
+    EXPECT_EQ(state.Panels.SaveFolder(), state.Folders.TempDir);
 }
 
 } // namespace

@@ -31,7 +31,10 @@ void Engine::ConnectGrid()
 {
     connect(&File, &CurrentFile::SynthesisNeeded, this, [this](CellPos cell) { Convert.SynthesizeAnalysis(cell); });
     connect(&Clearer, &GridClearer::RowReset, this, [this] { Paste.CancelCutPaste(); });
-    connect(&Reset, &PageReset::WasReset, this, [this] { Markers.ClearMarkers(); });
+    connect(&Reset, &PageReset::WasReset, this, [this] {
+        Spare.ClearSpareFile();
+        Markers.ClearMarkers();
+    });
 
     // These two ticks exclude each other.
     State.Patch.WholePatch.OnChange(this, [this](bool on) { State.Patch.SingleRow = State.Patch.SingleRow() && !on; });

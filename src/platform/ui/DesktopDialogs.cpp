@@ -4,6 +4,8 @@
 #include "platform/files/Paths.h"
 #include "platform/ui/Controls.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -185,9 +187,16 @@ Answer DesktopDialogs::Ask(BoxKind kind, const QString& text, Buttons buttons, O
 
 std::optional<QString> DesktopDialogs::InputQuery(const QString& title, const QString& prompt, const QString& value)
 {
-    bool accepted = false;
-    const QString text = QInputDialog::getText(AskingWindow(), title, prompt, QLineEdit::Normal, value, &accepted);
-    return accepted ? std::optional(text) : std::nullopt;
+    QInputDialog dialog(AskingWindow());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(value);
+    // Wide enough that the window manager shows the whole title beside its buttons.
+    const int titleWidth = dialog.fontMetrics().horizontalAdvance(title) + 8 * dialog.fontMetrics().height();
+    dialog.setMinimumWidth(std::max(titleWidth, 360));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
 }
 
 QStringList DesktopDialogs::OpenFiles(const FileRequest& request)

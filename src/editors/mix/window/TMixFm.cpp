@@ -84,16 +84,35 @@ TMixFm::TMixFm(WorkspaceState& state, ScriptRunner& runner, TInfoFm& info, RunHo
 
     auto* body = new QHBoxLayout;
     body->setSpacing(10);
-    body->addWidget(MakePoolGroup(), 3);
+    m_pool = new MixSoundPool;
+    m_pool->Chosen = [this](int row) { ShowPoolItem(row); };
+    m_pool->AddSound = [this] { SelectSF1Click(); };
+    m_pool->LoadList = [this] { PoolOpen1Click(); };
+    m_pool->DeleteSound = [this] { DeleteSfile1Click(); };
+    m_pool->ClearAll = [this] { ClearPool(); };
+    m_pool->ChangeFolder = [this] { SFDirChangeClick(); };
+    m_pool->ReplaceWithMixList = [this] { ReplacePoolWithMixList(); };
+    m_pool->FileInfo = [this](bool ofMixList) { PoolFileInfo(ofMixList); };
+    body->addWidget(m_pool, 3);
     auto* middle = new QVBoxLayout;
     middle->addWidget(MakeSoundGroup());
     middle->addWidget(MakeParamPanels());
     middle->addStretch();
     body->addLayout(middle, 4);
+    m_mixList = new MixListPanel(m_dialogs);
+    m_mixList->EditParams = [this] { EditParams1Click(); };
+    m_mixList->SendWholeList = [this] { SendWholeListToPool(); };
+    m_mixList->ClearList = [this] { ClearMixlist1Click(); };
+    m_multichannel = new QCheckBox("MULTI-CHANNEL");
+    Describe(m_multichannel, "MchChk", "Route the sounds to the channels of a multichannel mix");
+    connect(m_multichannel, &QCheckBox::toggled, this, [this](bool on) { MchChkClick(on); });
+    m_mchGroup = new MultichannelPanel(m_dialogs);
+    m_mchGroup->AddParams = [this] { AddRouteParams(); };
+    m_mchGroup->InsertSound = [this] { InsertInMchList(); };
     auto* right = new QVBoxLayout;
-    right->addWidget(MakeMixListGroup(), 1);
-    right->insertWidget(0, m_multichannel);
-    right->addWidget(MakeMultichannelGroup(), 1);
+    right->addWidget(m_multichannel);
+    right->addWidget(m_mixList, 1);
+    right->addWidget(m_mchGroup, 1);
     right->addWidget(MakeTextBox(), 1);
     body->addLayout(right, 5);
     layout->addLayout(body, 1);
@@ -113,7 +132,6 @@ TMixFm::TMixFm(WorkspaceState& state, ScriptRunner& runner, TInfoFm& info, RunHo
     AcceptDroppedFiles(this, [this](const QString& path) { FileDropped(path); });
     m_mchGroup->hide();
     m_textBox->hide();
-    m_lineEditor->hide();
     ResizeWithinScreen(this, {1180, 720});
 }
 
@@ -141,12 +159,7 @@ void TMixFm::MakeMenus(QLayout* layout)
         pool.Item("AddPoolToMix1", "Add Soundfile &List to Mix List", "Ctrl+Alt+L", [this] { AddPoolToMixList(); });
     pool.Item("DeleteSfile1", "&Delete item", {}, [this] { DeleteSfile1Click(); });
     pool.Item("ClearSFiles1", "&Clear Soundfile List", {}, [this] { ClearPool(); });
-    pool.Item("PoolInfo1", "&Get File Info", "F3", [this] {
-        if (m_pool->currentRow() < 0)
-            m_dialogs.Error("No current soundfile!\nSelect soundfile from Pool or from File Menu");
-        else
-            ShowFileInfo(PoolPath(m_pool->currentRow()));
-    });
+    pool.Item("PoolInfo1", "&Get File Info", "F3", [this] { PoolFileInfo(false); });
     pool.Item("ShowSources1", "Show Source/Saved Files", "Alt+\\", [this] { ShowSourceFiles(); });
     m_allowDuplicates = pool.Menu()->addAction("Allow Duplicates");
     m_allowDuplicates->setObjectName("AllowDuplicates1");
@@ -157,20 +170,16 @@ void TMixFm::MakeMenus(QLayout* layout)
     list.Item("AddtoList1", "&Add item to list", "Ctrl+Alt+A", [this] { AddtoList1Click(); });
     list.Item("InsertList1", "&Insert item in list", "Ctrl+Alt+I", [this] { InsertList1Click(); });
     list.Item("UpdateItem1", "&Update item", "Ctrl+Alt+U", [this] { UpdateItem1Click(); });
-    list.Item("DeleteItem1", "&Delete item", "Ctrl+Alt+D", [this] { DeleteItem1Click(); });
+    list.Item("DeleteItem1", "&Delete item", "Ctrl+Alt+D", [this] { m_mixList->RemoveCurrent(); });
     list.Item("EditParams1", "&Edit Parameters", "Ctrl+Alt+E", [this] { EditParams1Click(); });
-    list.Item("ManualEdit1", "&Write Parameters (edit as text)", "Ctrl+Alt+W", [this] { ManualEdit1Click(); });
-    list.Item("MixInfo1", "&Get File Info", "F4", [this] {
-        if (m_sfiles->currentRow() < 0)
-            m_dialogs.Error("No current soundfile!\nSelect soundfile from Pool or from File Menu");
-        else
-            ShowFileInfo(m_sfiles->currentItem()->text());
-    });
+    list.Item("ManualEdit1", "&Write Parameters (edit as text)", "Ctrl+Alt+W",
+              [this] { m_mixList->EditCurrentLine(); });
+    list.Item("MixInfo1", "&Get File Info", "F4", [this] { PoolFileInfo(true); });
     list.Item("AddPoolToMix2", "Add Soundfile &List to Mix List", "Ctrl+Alt+L", [this] { AddPoolToMixList(); });
     list.Item("ReplaceFiles1", "Replace Mix List with Soundfile List", "Ctrl+Alt+R", [this] { ReplaceFilesFromLine(); })
         ->setVisible(false);
     list.Item("ItemToPool1", "Add Mix List Item to Soundfile List", {},
-              [this] { SendItemToPool(m_sfiles->currentRow()); });
+              [this] { SendItemToPool(m_mixList->CurrentRow()); });
     list.Item("ListToPool1", "Add whole Mix List to Soundfile List", {}, [this] { SendWholeListToPool(); });
     list.Item("ReplacePool1", "Replace Soundfile List with Mix List", "Ctrl+Alt+M",
               [this] { ReplacePoolWithMixList(); });
@@ -198,49 +207,6 @@ void TMixFm::MakeMenus(QLayout* layout)
     help.Item("KelvarinoteHelp1", "&Kelvarinote Help", "Ctrl+Shift+F1", [this] { m_help.ShowManual(); });
     new ShortcutTable(this, {bar});
     layout->setMenuBar(bar);
-}
-
-QWidget* TMixFm::MakePoolGroup()
-{
-    m_poolDirLabel = new ElidedLabel({}, Qt::ElideMiddle);
-    m_poolDirLabel->setObjectName("PoolDirLbl");
-    SetLook(m_poolDirLabel, Look::Muted);
-    m_pool = new QListWidget;
-    Describe(m_pool, "PoolList", "The sounds available to the mix");
-    connect(m_pool, &QListWidget::itemClicked, this, [this] { ShowPoolItem(m_pool->currentRow()); });
-    connect(m_pool, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && m_pool->hasFocus())
-            ShowPoolItem(row);
-    });
-    m_replaceWithMixList = TextButton("ReplaceBtn", "Replace with Mix List", [this] { ReplacePoolWithMixList(); });
-
-    auto* buttons = new QGridLayout;
-    buttons->addWidget(TextButton("AddSfBtn", "Add Soundfile", [this] { SelectSF1Click(); }), 0, 0);
-    buttons->addWidget(TextButton("LoadListBtn", "Load List", [this] { PoolOpen1Click(); }), 0, 1);
-    buttons->addWidget(TextButton("DelSfBtn", "Delete Item", [this] { DeleteSfile1Click(); }), 1, 0);
-    buttons->addWidget(TextButton("ClearSfBtn", "Clear List", [this] { ClearPool(); }), 1, 1);
-    buttons->addWidget(TextButton("SFDirChange", "Folder", [this] { SFDirChangeClick(); }), 2, 0);
-    buttons->addWidget(m_replaceWithMixList, 2, 1);
-    m_infoOfMixList = new QCheckBox("Mix list");
-    Describe(m_infoOfMixList, "InfoSwitch", "Get the information of the mix list's sound, not the soundfile list's");
-    buttons->addWidget(TextButton("InfoBtn", "Get File Info",
-                                  [this] {
-                                      if (m_infoOfMixList->isChecked() && m_sfiles->currentRow() >= 0)
-                                          ShowFileInfo(m_sfiles->currentItem()->text());
-                                      else if (!m_infoOfMixList->isChecked() && m_pool->currentRow() >= 0)
-                                          ShowFileInfo(PoolPath(m_pool->currentRow()));
-                                      else
-                                          m_dialogs.Error(
-                                              "No current soundfile!\nSelect soundfile from Pool or from File Menu");
-                                  }),
-                       3, 0);
-    buttons->addWidget(m_infoOfMixList, 3, 1);
-
-    auto* body = new QVBoxLayout;
-    body->addWidget(m_poolDirLabel);
-    body->addWidget(m_pool, 1);
-    body->addLayout(buttons);
-    return Card("SOUNDFILE LIST", body);
 }
 
 QWidget* TMixFm::MakeSoundGroup()
@@ -290,92 +256,14 @@ QWidget* TMixFm::MakeParamPanels()
     items->addWidget(TextButton("AddBtn", "Add to List", [this] { AddtoList1Click(); }), 0, 0);
     items->addWidget(TextButton("InsertBtn", "Insert", [this] { InsertList1Click(); }), 0, 1);
     items->addWidget(TextButton("UpdateBtn", "Update Item", [this] { UpdateItem1Click(); }), 0, 2);
-    items->addWidget(TextButton("DeleteBtn", "Delete Item", [this] { DeleteItem1Click(); }), 0, 3);
+    items->addWidget(TextButton("DeleteBtn", "Delete Item", [this] { m_mixList->RemoveCurrent(); }), 0, 3);
     items->addWidget(TextButton("EditBtn", "Edit Params", [this] { EditParams1Click(); }), 1, 0);
-    items->addWidget(TextButton("ManualBtn", "Manual Edit", [this] { ManualEdit1Click(); }), 1, 1);
+    items->addWidget(TextButton("ManualBtn", "Manual Edit", [this] { m_mixList->EditCurrentLine(); }), 1, 1);
     items->addWidget(TextButton("AddEndBtn", "Add to End (Time)", [this] { AddToEndClick(); }), 1, 2);
-    items->addWidget(TextButton("ItemToPoolBtn", "Current Item", [this] { SendItemToPool(m_sfiles->currentRow()); }), 1,
-                     3);
+    items->addWidget(TextButton("ItemToPoolBtn", "Current Item", [this] { SendItemToPool(m_mixList->CurrentRow()); }),
+                     1, 3);
     m_params->AddRow(m_itemPanel);
     return m_params;
-}
-
-QWidget* TMixFm::MakeMixListGroup()
-{
-    m_sfiles = new QListWidget;
-    Describe(m_sfiles, "SfilesList", "The sounds of the mix");
-    m_mixlist = new QListWidget;
-    Describe(m_mixlist, "Mixlist", "Start time, channels, and level and pan of each channel");
-    SetLook(m_mixlist, Look::Console);
-    m_sfiles->setTextElideMode(Qt::ElideLeft);
-    m_sfiles->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(m_sfiles, &QListWidget::currentRowChanged, this, [this](int row) { SelectMixRow(row); });
-    connect(m_mixlist, &QListWidget::currentRowChanged, this, [this](int row) { SelectMixRow(row); });
-    connect(m_sfiles, &QListWidget::itemDoubleClicked, this, [this] { EditParams1Click(); });
-    auto* deleteKey = new QShortcut(QKeySequence::Delete, m_sfiles, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(deleteKey, &QShortcut::activated, this, [this] { DeleteItem1Click(); });
-    connect(m_mixlist, &QListWidget::itemDoubleClicked, this, [this] { ManualEdit1Click(); });
-    m_lineLabel = new QLabel("0");
-    m_lineLabel->setObjectName("LineLbl");
-    m_mixLength = new QLabel("0:0.000");
-    m_mixLength->setObjectName("MixlenLbl");
-
-    auto* lists = new QHBoxLayout;
-    lists->addWidget(m_sfiles, 2);
-    lists->addWidget(m_mixlist, 3);
-    auto* foot = new QHBoxLayout;
-    foot->addWidget(new QLabel("Line:"));
-    foot->addWidget(m_lineLabel);
-    foot->addSpacing(12);
-    foot->addWidget(new QLabel("Mix length:"));
-    foot->addWidget(m_mixLength);
-    foot->addStretch();
-    foot->addWidget(TextButton("WholeListBtn", "Whole mixlist", [this] { SendWholeListToPool(); }));
-    foot->addWidget(TextButton("ClearMixBtn", "Clear List", [this] { ClearMixlist1Click(); }));
-    auto* body = new QVBoxLayout;
-    body->addLayout(lists, 1);
-    body->addLayout(foot);
-    m_mixGroup = Card("MIX LIST", body);
-
-    m_multichannel = new QCheckBox("MULTI-CHANNEL");
-    Describe(m_multichannel, "MchChk", "Route the sounds to the channels of a multichannel mix");
-    connect(m_multichannel, &QCheckBox::toggled, this, [this](bool on) { MchChkClick(on); });
-    return m_mixGroup;
-}
-
-QWidget* TMixFm::MakeMultichannelGroup()
-{
-    m_mchList = new QListWidget;
-    Describe(m_mchList, "MchList", "The lines of the multichannel mixfile");
-    SetLook(m_mchList, Look::Console);
-    m_outChans = new QLineEdit("4");
-    Describe(m_outChans, "OutchansEd", "Output channels (1 to 16)");
-    m_route = new QLineEdit;
-    Describe(m_route, "RouteEd", "Routing of the current sound");
-    auto* routes = new QGridLayout;
-    routes->addWidget(new QLabel("ROUTE to:"), 0, 0);
-    for (int channel = 1; channel <= MixParamPanels::kMaxChannels; ++channel) {
-        auto* button = new QRadioButton("Channel " + QString::number(channel));
-        button->setObjectName("RouteBtn" + QString::number(channel));
-        routes->addWidget(button, 1 + (channel - 1) / 4, (channel - 1) % 4);
-        m_routeButtons << button;
-    }
-    m_routeButtons.front()->setChecked(true);
-    auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel("Out chans:"));
-    row->addWidget(m_outChans);
-    row->addWidget(m_route, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(TextButton("AddParamsBtn", "Add Params", [this] { AddRouteParams(); }));
-    buttons->addWidget(TextButton("InsertMchBtn", "Insert in Mix", [this] { InsertInMchList(); }));
-    buttons->addWidget(TextButton("ClearMchBtn", "Clear List", [this] { ClearMchList(); }));
-    auto* body = new QVBoxLayout;
-    body->addWidget(m_mchList, 1);
-    body->addLayout(row);
-    body->addLayout(routes);
-    body->addLayout(buttons);
-    m_mchGroup = Card("MULTI-CHANNEL MIX LIST", body);
-    return m_mchGroup;
 }
 
 QWidget* TMixFm::MakeTextBox()
@@ -389,25 +277,7 @@ QWidget* TMixFm::MakeTextBox()
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(m_text, 1);
     box->addWidget(TextButton("CloseTextBtn", "Close", [this] { CloseTextBox(); }), 0, Qt::AlignRight);
-
-    m_lineEdit = new QLineEdit;
-    Describe(m_lineEdit, "LineEd", "The parameter line as text");
-    SetLook(m_lineEdit, Look::Console);
-    m_lineEditor = new QWidget;
-    auto* line = new QHBoxLayout(m_lineEditor);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->addWidget(m_lineEdit, 1);
-    line->addWidget(TextButton("CloseLineBtn", "Close", [this] {
-        if (const int row = m_mixlist->currentRow(); row >= 0)
-            m_mixlist->item(row)->setText(m_lineEdit->text());
-        m_lineEditor->hide();
-    }));
-    auto* wrapper = new QWidget;
-    auto* column = new QVBoxLayout(wrapper);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(m_lineEditor);
-    column->addWidget(m_textBox, 1);
-    return wrapper;
+    return m_textBox;
 }
 
 QWidget* TMixFm::MakeFileGroup()
@@ -524,7 +394,7 @@ void TMixFm::FormActivate()
     m_baseCaption = "MIX:  ";
     if (m_poolDir.isEmpty())
         m_poolDir = AsFolder(m_state.Folders.TempDir);
-    m_poolDirLabel->setText(m_poolDir);
+    m_pool->ShowFolder(m_poolDir);
 
     static const QMap<int, QString> captions{
         {process::Mix, "MIX: Quick Mix of Mono/Stereo Files"},
@@ -535,7 +405,6 @@ void TMixFm::FormActivate()
     m_baseCaption = captions.value(m_processNo, m_baseCaption);
     setWindowTitle(m_baseCaption);
     SetStatus("Create mixfiles or perform a mix. ");
-    m_mixLengthMs = 0;
     m_outfile->clear();
     m_name->clear();
     m_folder->clear();
@@ -549,9 +418,9 @@ void TMixFm::FormActivate()
         return FileExists(own) ? own : PathWithoutExt(m_inFile) + extension;
     };
     const auto selectFirst = [this](int kind) {
-        if (m_pool->count() == 0)
+        if (m_pool->Count() == 0)
             return;
-        m_pool->setCurrentRow(0);
+        m_pool->SetCurrentRow(0);
         SetMixProcess(kind);
         ShowPoolItem(0);
     };
@@ -573,7 +442,7 @@ void TMixFm::FormActivate()
             LoadMixfile(cellMixfile(".mix"));
         if (!m_reEditMode)
             ClearPool();
-        else if (m_pool->count() > 0)
+        else if (m_pool->Count() > 0)
             ShowPoolItem(0);
         SetMixProcess(3);
         break;
@@ -611,17 +480,12 @@ void TMixFm::ResetPage()
 {
     SetStatus({});
     CloseTextBox();
-    m_lineEditor->hide();
-    m_sfiles->clear();
-    m_mixlist->clear();
-    m_lineLabel->setText("0");
-    m_altered = false;
+    m_mixList->Clear();
+    m_mixList->Altered = false;
     m_params->Reset();
     SetFileBoxes(0);
     m_length->clear();
     m_chans->clear();
-    m_mixLength->setText("0:0.000");
-    m_mixLengthMs = 0;
 }
 
 void TMixFm::FillPoolFromInput()
@@ -717,8 +581,8 @@ void TMixFm::SetFileBoxes(int state)
 
 void TMixFm::ShowMixLists(bool show)
 {
-    m_mixGroup->setVisible(show && !m_multichannel->isChecked());
-    m_replaceWithMixList->setVisible(show);
+    m_mixList->setVisible(show && !m_multichannel->isChecked());
+    m_pool->ShowReplaceButton(show);
 }
 
 void TMixFm::CancelBtnClick()
@@ -773,7 +637,7 @@ void TMixFm::SetStatus(const QString& text)
 void TMixFm::ShowUsage()
 {
     int process = m_processNo;
-    if (m_mixGroup->isVisible())
+    if (m_mixList->isVisible())
         process = process::MixFromMixfile;
     else if (m_mchGroup->isVisible())
         process = process::MultichannelMix;
@@ -788,33 +652,21 @@ void TMixFm::ShowUsage()
 
 // ---- the soundfile list and the current sound --------------------------------------------------------------------
 
-QString TMixFm::PoolPath(int row) const
-{
-    if (row < 0 || row >= m_pool->count())
-        return {};
-    return row < m_entries.size() ? m_entries[row].SoundFile : m_pool->item(row)->text();
-}
-
 MixRec* TMixFm::CurrentEntry()
 {
-    const int row = m_pool->currentRow();
-    return row >= 0 && row < m_entries.size() ? &m_entries[row] : nullptr;
+    return m_pool->CurrentEntry();
 }
 
 void TMixFm::AddSoundfile(const QString& path)
 {
-    if (m_pool->count() >= kMostEntries) {
+    if (m_pool->IsFull()) {
         m_dialogs.Error("The soundfile list holds at most " + QString::number(kMostEntries) + " sounds.", kMixPlace);
         return;
     }
-    m_entries.append(MixRec{});
-    m_pool->addItem(FileNameOnly(path));
-    m_pool->item(m_pool->count() - 1)->setToolTip(path);
-    m_pool->setCurrentRow(m_pool->count() - 1);
-    m_entries.back().SoundFile.clear();
     // The entry learns its file when the sound is selected.
-    m_pool->item(m_pool->count() - 1)->setData(Qt::UserRole, path);
-    SelectSound(m_pool->count() - 1);
+    m_pool->Append(path);
+    m_pool->SetCurrentRow(m_pool->Count() - 1);
+    SelectSound(m_pool->Count() - 1);
 }
 
 void TMixFm::SelectSF1Click()
@@ -850,38 +702,30 @@ void TMixFm::LoadPoolList(const QString& path)
     }
     items.sort();
     ClearPool();
-    for (const QString& item : std::as_const(items).mid(0, kMostEntries)) {
-        m_entries.append(MixRec{});
-        m_pool->addItem(FileNameOnly(item));
-        m_pool->item(m_pool->count() - 1)->setData(Qt::UserRole, item);
-        m_pool->item(m_pool->count() - 1)->setToolTip(item);
-    }
-    if (m_pool->count() > 0) {
-        m_pool->setCurrentRow(0);
+    for (const QString& item : std::as_const(items).mid(0, kMostEntries))
+        m_pool->Append(item);
+    if (m_pool->Count() > 0) {
+        m_pool->SetCurrentRow(0);
         ShowPoolItem(0);
     }
 }
 
 void TMixFm::DeleteSfile1Click()
 {
-    const int row = m_pool->currentRow();
+    const int row = m_pool->CurrentRow();
     if (row < 0)
         return;
-    if (m_pool->count() == 1) {
+    if (m_pool->Count() == 1) {
         ClearPool();
         return;
     }
-    delete m_pool->takeItem(row);
-    if (row < m_entries.size())
-        m_entries.removeAt(row);
-    if (m_pool->count() > 0)
-        ShowPoolItem(std::min(row, m_pool->count() - 1));
+    m_pool->RemoveAt(row);
+    ShowPoolItem(std::min(row, m_pool->Count() - 1));
 }
 
 void TMixFm::ClearPool()
 {
-    m_pool->clear();
-    m_entries.clear();
+    m_pool->Clear();
     m_name->clear();
     m_folder->clear();
     m_source->clear();
@@ -900,35 +744,42 @@ void TMixFm::SFDirChangeClick()
     if (folder.isEmpty())
         return;
     m_poolDir = AsFolder(folder);
-    m_poolDirLabel->setText(m_poolDir);
+    m_pool->ShowFolder(m_poolDir);
 }
 
 void TMixFm::ShowPoolItem(int row)
 {
-    if (m_pool->count() == 0)
+    if (m_pool->Count() == 0)
         return;
-    row = std::clamp(row, 0, m_pool->count() - 1);
-    if (m_pool->currentRow() != row) {
-        const QSignalBlocker quiet(m_pool);
-        m_pool->setCurrentRow(row);
-    }
-    const QString path = m_pool->item(row)->data(Qt::UserRole).toString();
-    m_poolDirLabel->setText(FolderOf(path));
+    row = std::clamp(row, 0, m_pool->Count() - 1);
+    m_pool->SetCurrentRowQuietly(row);
+    const QString path = m_pool->AddedPath(row);
+    m_pool->ShowFolder(FolderOf(path));
     if (FileExists(path))
         SelectSound(row);
-    if (row == 0 && ToInt(m_entries.value(0).Chans).value_or(1) > 2 && !m_multichannel->isChecked())
+    if (row == 0 && ToInt(m_pool->Entry(0).Chans).value_or(1) > 2 && !m_multichannel->isChecked())
         m_multichannel->setChecked(true);
+}
+
+void TMixFm::PoolFileInfo(bool ofMixList)
+{
+    if (ofMixList && m_mixList->CurrentRow() >= 0)
+        ShowFileInfo(m_mixList->Sound(m_mixList->CurrentRow()));
+    else if (!ofMixList && m_pool->CurrentRow() >= 0)
+        ShowFileInfo(m_pool->Path(m_pool->CurrentRow()));
+    else
+        m_dialogs.Error("No current soundfile!\nSelect soundfile from Pool or from File Menu");
 }
 
 void TMixFm::SelectSound(int row)
 {
     m_player.Close();
-    const QString path = m_pool->item(row)->data(Qt::UserRole).toString();
+    const QString path = m_pool->AddedPath(row);
     if (!IsSoundExtension(path)) {
         m_dialogs.Error("Selected file is not a recognised Soundfile");
         return;
     }
-    MixRec& entry = m_entries[row];
+    MixRec& entry = m_pool->Entry(row);
     if (!entry.SoundFile.isEmpty()) {
         ShowEntry(entry);
         std::optional<int> channels = ToInt(entry.Chans);
@@ -998,15 +849,15 @@ SoundFileInfo TMixFm::ShowSoundInfo(const QString& path)
 
 void TMixFm::LoadSourceCells()
 {
-    if (m_entries.isEmpty())
+    if (m_pool->Count() == 0)
         return;
     const QStringList lines = LinesOf(AsFolder(m_state.Folders.TempDir) + kMixInputList);
-    for (qsizetype row = 0; row < lines.size() && row < m_entries.size(); ++row) {
+    for (int row = 0; row < lines.size() && row < m_pool->Count(); ++row) {
         const SplitLine split = SplitFirstField(lines[row]);
-        if (!split.First.isEmpty() && IsSameFile(split.First, m_entries[row].SoundFile))
-            m_entries[row].SourceCell = split.Rest;
+        if (!split.First.isEmpty() && IsSameFile(split.First, m_pool->Entry(row).SoundFile))
+            m_pool->Entry(row).SourceCell = split.Rest;
     }
-    if (m_pool->currentRow() >= 0 && CurrentEntry())
+    if (CurrentEntry())
         m_source->setText(CurrentEntry()->SourceCell.isEmpty() ? QString()
                                                                : "Source/saved: " + CurrentEntry()->SourceCell);
 }
@@ -1054,7 +905,7 @@ bool TMixFm::MakeLine(QString& line)
         m_dialogs.Error("Please select soundfile using file selector.");
         return false;
     }
-    const MixLine made = MakeMixLine(m_params->LineFields(entry->Chans, m_chans->text()), m_pool->currentRow() + 1);
+    const MixLine made = MakeMixLine(m_params->LineFields(entry->Chans, m_chans->text()), m_pool->CurrentRow() + 1);
     for (const QString& warning : made.Warnings)
         m_dialogs.Warn(warning);
     line = made.Params;
@@ -1081,7 +932,7 @@ void TMixFm::UpdateItem1Click()
 
 void TMixFm::PlaceCurrentSound(Placement placement)
 {
-    const int row = placement == Placement::Append ? m_sfiles->count() : m_sfiles->currentRow();
+    const int row = placement == Placement::Append ? m_mixList->Count() : m_mixList->CurrentRow();
     if (row < 0) {
         m_dialogs.Error("Please click on Soundfile in List\nto select insertion point");
         return;
@@ -1091,36 +942,20 @@ void TMixFm::PlaceCurrentSound(Placement placement)
         return;
     const QString sound = CurrentEntry()->SoundFile;
     if (placement == Placement::Replace) {
-        m_sfiles->item(row)->setText(sound);
-        m_mixlist->item(row)->setText(line);
+        m_mixList->Replace(row, sound, line);
     } else {
-        m_sfiles->insertItem(row, sound);
-        m_mixlist->insertItem(row, line);
+        m_mixList->Insert(row, sound, line);
         UpdateMixLength();
     }
-    m_altered = true;
-}
-
-void TMixFm::DeleteItem1Click()
-{
-    const int row = m_sfiles->currentRow();
-    if (row < 0) {
-        m_dialogs.Error("Nothing to Delete!");
-        return;
-    }
-    if (!m_dialogs.Confirm("Remove: " + m_sfiles->item(row)->text() + "?"))
-        return;
-    delete m_sfiles->takeItem(row);
-    delete m_mixlist->takeItem(row);
-    m_altered = true;
+    m_mixList->Altered = true;
 }
 
 void TMixFm::EditParams1Click()
 {
-    const int row = m_sfiles->currentRow();
-    if (row < 0 || row >= m_mixlist->count())
+    const int row = m_mixList->CurrentRow();
+    if (row < 0 || m_mixList->Params(row).isNull())
         return;
-    const QString sound = m_sfiles->item(row)->text();
+    const QString sound = m_mixList->Sound(row);
     m_name->setText(FileNameOnly(sound));
     m_folder->setText(FolderOf(sound));
     if (!FileExists(sound)) {
@@ -1129,123 +964,95 @@ void TMixFm::EditParams1Click()
     } else {
         m_length->show();
     }
-    const std::array<QString, 6> fields = ParseMixParams(m_mixlist->item(row)->text());
+    const std::array<QString, 6> fields = ParseMixParams(m_mixList->Params(row));
     m_chans->setText(QString::number(ToInt(fields[1]).value_or(1)));
     m_params->LoadParamLine(fields);
 }
 
-void TMixFm::ManualEdit1Click()
-{
-    const int row = m_mixlist->currentRow();
-    if (row < 0) {
-        m_dialogs.Error("Nothing selected!\nPlease click on a Mixlist Item to select it");
-        return;
-    }
-    m_lineEdit->setText(m_mixlist->item(row)->text());
-    m_lineEditor->show();
-    m_lineEdit->setFocus();
-    m_altered = true;
-}
-
 void TMixFm::ClearMixlist1Click()
 {
-    if (!m_mixGroup->isVisible() || m_sfiles->count() == 0)
+    if (!m_mixList->isVisible() || m_mixList->Count() == 0)
         return;
     if (!m_dialogs.Confirm("Clear current Mix List without saving.\nAre you sure?", Buttons::OkCancel))
         return;
     CloseTextBox();
-    m_lineEditor->hide();
-    m_sfiles->clear();
-    m_mixlist->clear();
-    m_lineLabel->setText("0");
-    m_mixLengthMs = 0;
-    m_mixLength->setText("0:0.000");
+    m_mixList->Clear();
 }
 
 void TMixFm::AddToEndClick()
 {
-    m_params->SetStartTime(MsToMinSec(m_mixLengthMs));
+    m_params->SetStartTime(MsToMinSec(m_mixList->LengthMs()));
 }
 
 void TMixFm::UpdateMixLength()
 {
     const MixRec* entry = CurrentEntry();
-    const int end = (entry ? entry->DurationMs : 0) +
-                    int(std::lround(ToReal(m_params->StartTimeText().trimmed()).value_or(0) * 1000));
-    if (end > m_mixLengthMs) {
-        m_mixLengthMs = end;
-        m_mixLength->setText(FormatMixLength(end));
-    }
+    m_mixList->Reach((entry ? entry->DurationMs : 0) +
+                     int(std::lround(ToReal(m_params->StartTimeText().trimmed()).value_or(0) * 1000)));
 }
 
 void TMixFm::SendItemToPool(int row)
 {
-    if (row < 0 || row >= m_sfiles->count())
+    if (row < 0 || row >= m_mixList->Count())
         return;
-    const QString sound = m_sfiles->item(row)->text();
+    const QString sound = m_mixList->Sound(row);
     if (!FileExists(sound)) {
-        if (m_dialogs.Confirm("Selected file does not exist.\nRemove from Mix List?")) {
-            delete m_sfiles->takeItem(row);
-            delete m_mixlist->takeItem(row);
-        }
+        if (m_dialogs.Confirm("Selected file does not exist.\nRemove from Mix List?"))
+            m_mixList->Remove(row);
         return;
     }
     if (!m_allowDuplicates->isChecked()) {
-        for (int item = 0; item < m_pool->count(); ++item) {
-            if (PoolPath(item).compare(sound, Qt::CaseInsensitive) == 0 ||
-                m_pool->item(item)->data(Qt::UserRole).toString().compare(sound, Qt::CaseInsensitive) == 0) {
-                m_pool->setCurrentRow(item);
+        for (int item = 0; item < m_pool->Count(); ++item) {
+            if (m_pool->Path(item).compare(sound, Qt::CaseInsensitive) == 0 ||
+                m_pool->AddedPath(item).compare(sound, Qt::CaseInsensitive) == 0) {
+                m_pool->SetCurrentRow(item);
                 ShowPoolItem(item);
                 return;
             }
         }
     }
-    if (m_pool->count() >= kMostEntries) {
+    if (m_pool->IsFull()) {
         m_dialogs.Error("The soundfile list holds at most " + QString::number(kMostEntries) + " sounds.", kMixPlace);
         return;
     }
-    const std::array<QString, 6> fields = ParseMixParams(m_mixlist->item(row)->text());
+    const std::array<QString, 6> fields = ParseMixParams(m_mixList->Params(row));
     const SoundFileInfo info = m_info.QuerySoundFileInfo(sound);
-    m_entries.append({.SoundFile = sound,
-                      .DurationText = info.LengthText,
-                      .DurationMs = int(std::lround(info.Seconds() * 1000)),
-                      .StartTime = fields[0].isEmpty() ? "0" : fields[0],
-                      .Chans = fields[1].isEmpty() ? "1" : fields[1],
-                      .Level1 = fields[2],
-                      .Pan1 = fields[3],
-                      .Level2 = fields[4],
-                      .Pan2 = fields[5],
-                      .Peaks = info.Peaks});
-    m_pool->addItem(FileNameOnly(sound));
-    m_pool->item(m_pool->count() - 1)->setData(Qt::UserRole, sound);
-    m_pool->setCurrentRow(m_pool->count() - 1);
-    ShowPoolItem(m_pool->count() - 1);
+    m_pool->Append(sound, {.SoundFile = sound,
+                           .DurationText = info.LengthText,
+                           .DurationMs = int(std::lround(info.Seconds() * 1000)),
+                           .StartTime = fields[0].isEmpty() ? "0" : fields[0],
+                           .Chans = fields[1].isEmpty() ? "1" : fields[1],
+                           .Level1 = fields[2],
+                           .Pan1 = fields[3],
+                           .Level2 = fields[4],
+                           .Pan2 = fields[5],
+                           .Peaks = info.Peaks});
+    m_pool->SetCurrentRow(m_pool->Count() - 1);
+    ShowPoolItem(m_pool->Count() - 1);
 }
 
 void TMixFm::SendWholeListToPool()
 {
-    const int room = kMostEntries - m_pool->count();
-    for (int row = 0; row < m_sfiles->count() && row < room; ++row)
+    const int room = kMostEntries - m_pool->Count();
+    for (int row = 0; row < m_mixList->Count() && row < room; ++row)
         SendItemToPool(row);
 }
 
 void TMixFm::ReplacePoolWithMixList()
 {
     ClearPool();
-    for (int row = 0; row < m_sfiles->count() && m_pool->count() < kMostEntries; ++row) {
-        const QString sound = m_sfiles->item(row)->text();
+    for (int row = 0; row < m_mixList->Count() && !m_pool->IsFull(); ++row) {
+        const QString sound = m_mixList->Sound(row);
         if (IsMixComment(sound))
             continue;
-        const std::array<QString, 6> fields = ParseMixParams(m_mixlist->item(row)->text());
-        m_entries.append({.SoundFile = sound,
-                          .StartTime = fields[0].isEmpty() ? "0" : fields[0],
-                          .Chans = fields[1].isEmpty() ? "1" : fields[1],
-                          .Level1 = fields[2],
-                          .Pan1 = fields[3],
-                          .Level2 = fields[4],
-                          .Pan2 = fields[5]});
-        m_pool->addItem(FileNameOnly(sound));
-        m_pool->item(m_pool->count() - 1)->setData(Qt::UserRole, sound);
+        const std::array<QString, 6> fields = ParseMixParams(m_mixList->Params(row));
+        m_pool->Append(sound, {.SoundFile = sound,
+                               .StartTime = fields[0].isEmpty() ? "0" : fields[0],
+                               .Chans = fields[1].isEmpty() ? "1" : fields[1],
+                               .Level1 = fields[2],
+                               .Pan1 = fields[3],
+                               .Level2 = fields[4],
+                               .Pan2 = fields[5]});
     }
 }
 
@@ -1253,8 +1060,8 @@ void TMixFm::AddPoolToMixList()
 {
     if (m_processNo == process::Mix)
         m_processNo = process::MixFromMixfile;
-    for (int row = 0; row < m_pool->count(); ++row) {
-        m_pool->setCurrentRow(row);
+    for (int row = 0; row < m_pool->Count(); ++row) {
+        m_pool->SetCurrentRow(row);
         ShowPoolItem(row);
         AddtoList1Click();
     }
@@ -1262,47 +1069,17 @@ void TMixFm::AddPoolToMixList()
 
 void TMixFm::ReplaceFilesFromLine()
 {
-    if (m_pool->count() == 0)
+    if (m_pool->Count() == 0)
         return;
     const std::optional<QString> answer =
         m_dialogs.InputQuery("ENTER OFFSET VALUE", "Replace files from Line number", "1");
     const int line = answer ? ToInt(answer->trimmed()).value_or(0) : 0;
     const int start = std::max(line - 1, 0);
-    while (m_sfiles->count() < start + m_pool->count()) {
-        m_sfiles->addItem(QString());
-        m_mixlist->addItem(MakeMixLine({.ChannelText = "1", .Time = "0", .Channels = "1", .Level1 = "1.0"}, 1).Params);
-    }
-    for (int item = 0; item < m_pool->count(); ++item)
-        m_sfiles->item(start + item)->setText(PoolPath(item));
-}
-
-void TMixFm::SelectMixRow(int row)
-{
-    if (row < 0)
-        return;
-    for (QListWidget* list : {m_sfiles, m_mixlist}) {
-        const QSignalBlocker quiet(list);
-        list->setCurrentRow(row);
-    }
-    m_lineLabel->setText(QString::number(row + 1));
-}
-
-MixList TMixFm::CurrentList() const
-{
-    MixList list;
-    for (int row = 0; row < m_sfiles->count(); ++row)
-        list.Sounds << m_sfiles->item(row)->text();
-    for (int row = 0; row < m_mixlist->count(); ++row)
-        list.Params << m_mixlist->item(row)->text();
-    return list;
-}
-
-void TMixFm::ShowList(const MixList& list)
-{
-    m_sfiles->clear();
-    m_mixlist->clear();
-    m_sfiles->addItems(list.Sounds);
-    m_mixlist->addItems(list.Params);
+    while (m_mixList->Count() < start + m_pool->Count())
+        m_mixList->Insert(m_mixList->Count(), {},
+                          MakeMixLine({.ChannelText = "1", .Time = "0", .Channels = "1", .Level1 = "1.0"}, 1).Params);
+    for (int item = 0; item < m_pool->Count(); ++item)
+        m_mixList->SetSound(start + item, m_pool->Path(item));
 }
 
 // ---- multichannel mixes ------------------------------------------------------------------------------------------
@@ -1315,18 +1092,14 @@ void TMixFm::MchChkClick(bool on)
     m_mixListMenu->setEnabled(!on);
     m_addPoolToMix->setEnabled(!on);
     m_params->SetMultichannel(on);
-    m_mixGroup->setVisible(!on);
-    m_replaceWithMixList->setVisible(!on);
+    m_mixList->setVisible(!on);
+    m_pool->ShowReplaceButton(!on);
     m_mchGroup->setVisible(on);
 }
 
 void TMixFm::AddRouteParams()
 {
-    int route = 1;
-    for (int button = 0; button < m_routeButtons.size(); ++button)
-        route = m_routeButtons[button]->isChecked() ? button + 1 : route;
-    m_route->setText(m_route->text() + ' ' + QString::number(m_params->CheckedChannel()) + ':' +
-                     QString::number(route) + ' ' + m_params->LevelText());
+    m_mchGroup->AddRoute(m_params->CheckedChannel(), m_params->LevelText());
 }
 
 void TMixFm::InsertInMchList()
@@ -1336,8 +1109,6 @@ void TMixFm::InsertInMchList()
         m_dialogs.Error("Please select soundfile using file selector.");
         return;
     }
-    if (m_mchList->count() == 0)
-        m_mchList->addItem(m_outChans->text().trimmed());
     // The mix runs in the temporary folder, so its sounds need no folder there.
     const QString folder = FolderOf(entry->SoundFile);
     const QString sound =
@@ -1348,22 +1119,7 @@ void TMixFm::InsertInMchList()
                        kMixPlace);
         return;
     }
-    m_mchList->addItem(sound + ' ' + m_params->StartTimeText() + ' ' + m_chans->text() + ' ' + m_route->text());
-    m_route->clear();
-}
-
-QStringList TMixFm::MchLines() const
-{
-    QStringList lines;
-    for (int row = 0; row < m_mchList->count(); ++row)
-        lines << m_mchList->item(row)->text();
-    return lines;
-}
-
-void TMixFm::ClearMchList()
-{
-    if (m_dialogs.Confirm("Clear Multi-channel Mix list?"))
-        m_mchList->clear();
+    m_mchGroup->Insert(sound, m_params->StartTimeText(), m_chans->text());
 }
 
 // ---- mixfiles ----------------------------------------------------------------------------------------------------
@@ -1374,14 +1130,15 @@ bool TMixFm::LoadMixfile(const QString& path)
         m_dialogs.Error("Mixfile: " + path + " does not exist.");
         return false;
     }
-    if (m_sfiles->count() > 0 && !m_dialogs.Confirm("Loading a mixfile will clear the current Mixlist.\nAre you sure?"))
+    if (m_mixList->Count() > 0 &&
+        !m_dialogs.Confirm("Loading a mixfile will clear the current Mixlist.\nAre you sure?"))
         return false;
     const std::optional<MixList> list = ReadMixfile(path, m_state.Folders.TempDir);
     if (!list) {
         m_dialogs.Error("Mixfile: " + path + " cannot be read.");
         return false;
     }
-    ShowList(*list);
+    m_mixList->Show(*list);
     SetFileBoxes(2);
     m_infile->setText(path);
     m_mixfileName = path;
@@ -1398,8 +1155,7 @@ bool TMixFm::LoadMmxFile(const QString& path)
         m_dialogs.Error("Mixfile: " + path + " does not exist.");
         return false;
     }
-    m_mchList->clear();
-    m_mchList->addItems(*lines);
+    m_mchGroup->SetLines(*lines);
     SetFileBoxes(2);
     m_infile->setText(path);
     m_mixfileName = path;
@@ -1419,7 +1175,7 @@ void TMixFm::OpenMix1Click()
     ShowMixLists(true);
     if (LoadMixfile(path)) {
         m_itemPanel->show();
-        m_replaceWithMixList->show();
+        m_pool->ShowReplaceButton(true);
         m_mchGroup->hide();
     }
 }
@@ -1434,13 +1190,13 @@ void TMixFm::MmxOpen1Click()
     if (!m_multichannel->isChecked())
         m_multichannel->setChecked(true);
     m_itemPanel->hide();
-    m_replaceWithMixList->hide();
+    m_pool->ShowReplaceButton(false);
     m_mchGroup->show();
 }
 
 bool TMixFm::SaveMixfile()
 {
-    const MixList list = CurrentList();
+    const MixList list = m_mixList->List();
     if (list.IsEmpty()) {
         m_dialogs.Error("Nothing to save!");
         return false;
@@ -1460,7 +1216,7 @@ bool TMixFm::SaveMixfile()
     SetFileBoxes(2);
     m_mixfileName = path;
     m_infile->setText(path);
-    m_altered = false;
+    m_mixList->Altered = false;
     return m_dialogs.Check(WriteLines(path, list.Lines()));
 }
 
@@ -1469,8 +1225,7 @@ void TMixFm::SaveMixfileSameName()
     // Each list goes to its own kind of file, and never to the scratch mixfile of a level test.
     if (m_multichannel->isChecked()) {
         if (LowerExtensionOf(m_mixfileName) == ".mmx" && !FileNameOnly(m_mixfileName).startsWith('~')) {
-            const QStringList lines = MchLines();
-            m_dialogs.Check(WriteLines(m_mixfileName, lines));
+            m_dialogs.Check(WriteLines(m_mixfileName, m_mchGroup->Lines()));
         } else {
             MmxSave1Click();
         }
@@ -1481,7 +1236,7 @@ void TMixFm::SaveMixfileSameName()
         SaveMixfile();
         return;
     }
-    const MixList list = CurrentList();
+    const MixList list = m_mixList->List();
     if (!list.IsConsistent()) {
         m_dialogs.Error(kMismatchedHalves);
         return;
@@ -1491,7 +1246,7 @@ void TMixFm::SaveMixfileSameName()
 
 void TMixFm::MmxSave1Click()
 {
-    if (m_mchList->count() == 0) {
+    if (m_mchGroup->Count() == 0) {
         m_dialogs.Error("Nothing to save!");
         return;
     }
@@ -1504,8 +1259,7 @@ void TMixFm::MmxSave1Click()
     SetFileBoxes(2);
     m_mixfileName = path;
     m_infile->setText(path);
-    const QStringList lines = MchLines();
-    m_dialogs.Check(WriteLines(path, lines));
+    m_dialogs.Check(WriteLines(path, m_mchGroup->Lines()));
 }
 
 void TMixFm::MixdirChangeClick()
@@ -1552,14 +1306,14 @@ void TMixFm::FileDropped(const QString& path)
 
 void TMixFm::OKBtnClick()
 {
-    if (m_textBox->isVisible() || m_lineEditor->isVisible()) {
+    if (m_textBox->isVisible() || m_mixList->LineEditorShown()) {
         CloseTextBox();
-        m_lineEditor->hide();
+        m_mixList->CloseLineEditor();
         return;
     }
     if (m_processNo == process::MultichannelMix) {
         m_reEditMode = false;
-        const QStringList lines = MchLines();
+        const QStringList lines = m_mchGroup->Lines();
         if (lines.isEmpty()) {
             m_dialogs.Error("Nothing to mix!");
             return;
@@ -1590,7 +1344,7 @@ void TMixFm::OKBtnClick()
     }
 
     m_reEditMode = false;
-    MixList list = CurrentList();
+    MixList list = m_mixList->List();
     if (!list.IsConsistent()) {
         m_dialogs.Error(kMismatchedHalves);
         return;
@@ -1598,7 +1352,7 @@ void TMixFm::OKBtnClick()
     if (!list.IsEmpty()) {
         m_comStr.Built = 1;
     } else {
-        for (const MixRec& entry : std::as_const(m_entries)) {
+        for (const MixRec& entry : m_pool->Entries()) {
             if (entry.SoundFile.isEmpty())
                 continue;
             QString params = entry.StartTime + ' ' + entry.Chans + ' ';
@@ -1617,7 +1371,7 @@ void TMixFm::OKBtnClick()
     if (!WriteTempMixfile(list))
         return;
     AskSaveMixfile(list.Lines());
-    m_altered = false;
+    m_mixList->Altered = false;
     m_comStr.ProcessNo = m_processNo;
     m_comStr.Mode = 1;
     m_comStr.Program = "submix mix ";
@@ -1636,7 +1390,7 @@ bool TMixFm::WriteTempMixfile(const MixList& list)
 void TMixFm::StartMixfileProcess(int kind)
 {
     m_multichannel->setChecked(false);
-    if (!m_mixGroup->isVisible() || m_sfiles->count() == 0) {
+    if (!m_mixList->isVisible() || m_mixList->Count() == 0) {
         m_dialogs.Error(kNoMixfile, kMixPlace);
         return;
     }
@@ -1650,7 +1404,7 @@ void TMixFm::StartMixfileProcess(int kind)
 
 void TMixFm::Level1Click()
 {
-    if (!m_mixGroup->isVisible() || m_sfiles->count() == 0) {
+    if (!m_mixList->isVisible() || m_mixList->Count() == 0) {
         m_dialogs.Error(kNoMixfile, kMixPlace);
         return;
     }
@@ -1659,7 +1413,7 @@ void TMixFm::Level1Click()
     if (!IsMixfileProcess(m_processNo))
         m_savedProcessNo = m_processNo;
     if (m_infile->text().trimmed().isEmpty()) {
-        const MixList list = CurrentList();
+        const MixList list = m_mixList->List();
         if (!list.IsConsistent()) {
             m_dialogs.Error(kMismatchedHalves);
             return;
@@ -1720,7 +1474,7 @@ bool TMixFm::CheckBeforeRun()
             refused = true;
         }
     }
-    if (!refused && m_altered && m_processNo != process::MixFromMixfile) {
+    if (!refused && m_mixList->Altered && m_processNo != process::MixFromMixfile) {
         switch (
             m_dialogs.Ask(BoxKind::Confirmation,
                           "Mixfile " + m_infile->text() + " may have been altered.\nSave changes before running mix?",

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "editors/mix/list/MixList.h"
+#include "editors/mix/window/MixListPanel.h"
 #include "editors/mix/window/MixParamPanels.h"
+#include "editors/mix/window/MixSoundPool.h"
+#include "editors/mix/window/MultichannelPanel.h"
 #include "runengine/hosts/RunHosts.h"
 #include "runengine/info/TInfoFm.h"
 #include "workspace/help/HelpDocuments.h"
@@ -16,17 +19,16 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
-class QRadioButton;
 class QSlider;
 
 namespace kv {
 
 /// The mix editor: gathers sounds into a mix list, opens and saves mixfiles, and either hands a mix to the run engine
-/// or runs a mixfile process itself.
+/// or runs a mixfile process itself. The soundfile list, the mix list and the multichannel list are panels of their
+/// own; the window joins them through the current sound.
 class TMixFm : public QDialog, public MixEditorHost {
 public:
     TMixFm(WorkspaceState& state, ScriptRunner& runner, TInfoFm& info, RunHosts& hosts, HelpDocuments& help,
@@ -34,7 +36,7 @@ public:
 
     MixResult ShowMixEditor(const MixRequest& request) override;
 
-    static constexpr int kMostEntries = 64;
+    static constexpr int kMostEntries = MixSoundPool::kMostEntries;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -43,11 +45,8 @@ protected:
 private:
     // Building the window.
     void MakeMenus(QLayout* layout);
-    QWidget* MakePoolGroup();
     QWidget* MakeSoundGroup();
     QWidget* MakeParamPanels();
-    QWidget* MakeMixListGroup();
-    QWidget* MakeMultichannelGroup();
     QWidget* MakeTextBox();
     QWidget* MakeFileGroup();
     QLayout* MakeButtons();
@@ -75,13 +74,13 @@ private:
     void ClearPool();
     void SFDirChangeClick();
     void ShowPoolItem(int row);
+    void PoolFileInfo(bool ofMixList);
     void SelectSound(int row);
     void ShowEntry(const MixRec& entry);
     SoundFileInfo ShowSoundInfo(const QString& path);
     void LoadSourceCells();
     void ShowSourceFiles();
     void ShowFileInfo(const QString& path);
-    QString PoolPath(int row) const;
     MixRec* CurrentEntry();
 
     // The mix list.
@@ -91,9 +90,7 @@ private:
     void UpdateItem1Click();
     enum class Placement { Append, Insert, Replace };
     void PlaceCurrentSound(Placement placement);
-    void DeleteItem1Click();
     void EditParams1Click();
-    void ManualEdit1Click();
     void ClearMixlist1Click();
     void AddToEndClick();
     void UpdateMixLength();
@@ -102,16 +99,11 @@ private:
     void ReplacePoolWithMixList();
     void AddPoolToMixList();
     void ReplaceFilesFromLine();
-    void SelectMixRow(int row);
-    MixList CurrentList() const;
-    void ShowList(const MixList& list);
 
     // Multichannel mixes.
     void MchChkClick(bool on);
     void AddRouteParams();
     void InsertInMchList();
-    void ClearMchList();
-    QStringList MchLines() const;
 
     // Mixfiles.
     bool LoadMixfile(const QString& path);
@@ -168,9 +160,6 @@ private:
     QString m_mixfileName;
     ComStrRec m_comStr;
     bool m_closingByProgram = false;
-    bool m_altered = false;
-    int m_mixLengthMs = 0;
-    QList<MixRec> m_entries;
 
     // Controls.
     QMenu* m_processMenu;
@@ -178,9 +167,7 @@ private:
     QAction* m_addPoolToMix;
     QAction* m_displayAfter;
     QAction* m_allowDuplicates;
-    QLabel* m_poolDirLabel;
-    QListWidget* m_pool;
-    QPushButton* m_replaceWithMixList;
+    MixSoundPool* m_pool;
     QLabel* m_name;
     QLabel* m_folder;
     QLabel* m_source;
@@ -189,21 +176,11 @@ private:
     QList<QLabel*> m_peaks;
     MixParamPanels* m_params;
     QWidget* m_itemPanel;
-    QWidget* m_mixGroup;
-    QListWidget* m_sfiles;
-    QListWidget* m_mixlist;
-    QLabel* m_lineLabel;
-    QLabel* m_mixLength;
+    MixListPanel* m_mixList;
     QCheckBox* m_multichannel;
-    QWidget* m_mchGroup;
-    QListWidget* m_mchList;
-    QLineEdit* m_outChans;
-    QLineEdit* m_route;
-    QList<QRadioButton*> m_routeButtons;
+    MultichannelPanel* m_mchGroup;
     QWidget* m_textBox;
     QPlainTextEdit* m_text;
-    QWidget* m_lineEditor;
-    QLineEdit* m_lineEdit;
     QGroupBox* m_fileGroup;
     QWidget* m_outputRow;
     QLineEdit* m_infile;
@@ -215,7 +192,6 @@ private:
     QPushButton* m_ok;
     QLabel* m_status0;
     QLabel* m_status1;
-    QCheckBox* m_infoOfMixList;
 };
 
 } // namespace kv

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -129,6 +130,16 @@ private:
     bool m_allowNew;
 };
 
+/// The window manager cuts a title that is wider than its box, and a box sizes itself to its text alone.
+int WidthForTitle(const QWidget& box, const QString& title)
+{
+    constexpr int kTitleBarButtons = 8; // icon, buttons and margins, in text lines
+    QFont bold = box.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    return metrics.horizontalAdvance(title) + kTitleBarButtons * metrics.height();
+}
+
 } // namespace
 
 QWidget* AskingWindow()
@@ -168,6 +179,9 @@ Answer DesktopDialogs::Ask(BoxKind kind, const QString& text, Buttons buttons, O
     if (look.Picture)
         box.setIconPixmap(DrawnIcon(*look.Picture, QColor(look.Colour)).pixmap(kPictureSize));
     box.setDefaultButton(box.button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+    // A message box ignores its minimum width; a spacer in its grid holds it open.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(WidthForTitle(box, look.Title), 0), grid->rowCount(), 0, 1, grid->columnCount());
     if (place) {
         box.adjustSize();
         PlaceWindow(&box, box.parentWidget(), place);
@@ -191,12 +205,13 @@ std::optional<QString> DesktopDialogs::InputQuery(const QString& title, const QS
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(value);
-    // Wide enough that the window manager shows the whole title beside its buttons.
-    const int titleWidth = dialog.fontMetrics().horizontalAdvance(title) + 8 * dialog.fontMetrics().height();
-    dialog.setMinimumWidth(std::max(titleWidth, 360));
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.textValue();
+    // The dialog keeps to the size of its layout, so its field is made wide enough for the title.
+    if (auto* field = dialog.findChild<QLineEdit*>()) {
+        constexpr int kLeast = 360;
+        constexpr int kMargins = 24;
+        field->setMinimumWidth(std::max(WidthForTitle(dialog, title), kLeast) - kMargins);
+    }
+    return dialog.exec() == QDialog::Accepted ? std::optional(dialog.textValue()) : std::nullopt;
 }
 
 QStringList DesktopDialogs::OpenFiles(const FileRequest& request)

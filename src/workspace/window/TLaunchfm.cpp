@@ -2,6 +2,7 @@
 
 #include "app/engine/Engine.h"
 #include "platform/files/Paths.h"
+#include "workspace/files/FileFaults.h"
 #include "workspace/graphs/commands/GraphCommands.h"
 #include "workspace/gridview/CellInfoStrip.h"
 #include "workspace/gridview/FileCommands.h"
@@ -41,9 +42,11 @@ TLaunchfm::TLaunchfm(Engine& engine) : MainFrame(engine.State), m_engine(engine)
 void TLaunchfm::FormActivate()
 {
     m_gridView->SetVisibleRows(m_engine.State.Settings.VisibleRows);
-    if (FileExists(CommandLineFile)) {
+    if (const QString file = std::exchange(CommandLineFile, {}); FileExists(file)) {
         m_engine.Navigator.SelectGridCell({1, 0});
-        m_engine.Loader.LoadFile(LoadKind::RowSource, std::exchange(CommandLineFile, {}));
+        m_engine.Loader.LoadFile(LoadKind::RowSource, file);
+    } else if (!file.isEmpty()) {
+        m_engine.User.Error(MissingFileText(file), kMainPlace);
     }
     m_engine.State.Patch.RunPatchInCell = false;
     FocusGrid();

@@ -63,7 +63,48 @@ void PrintAnalysisFigures(const FileFacts& facts)
                 facts.Rate, facts.FrameRate(), facts.Points, facts.Step);
     if (facts.What == Kind::Pitch || facts.What == Kind::Transposition)
         std::printf("original channels: .. %d\n", facts.Points + 2);
+    std::printf("Date: %s", std::ctime(&facts.Written));
     std::puts("\n\n");
+}
+
+/// The positions of the bits of a speaker mask, from the lowest.
+constexpr std::array kSpeakerNames{
+    "Front Left",    "Front Right",          "Front Centre",          "Low Frequency",    "Back Left",
+    "Back Right",    "Front Left of Centre", "Front Right of Centre", "Back Centre",      "Side Left",
+    "Side Right",    "Top Centre",           "Top Front Left",        "Top Front Centre", "Top Front Right",
+    "Top Back Left", "Top Back Centre",      "Top Back Right"};
+
+const char* LayoutName(uint32_t mask)
+{
+    switch (mask) {
+    case 0x4:
+        return "Mono";
+    case 0x3:
+        return "Stereo";
+    case 0x33:
+        return "Quad";
+    case 0x107:
+        return "LCRS";
+    case 0x3F:
+        return "5.1 surround";
+    case 0x63F:
+        return "7.1 surround";
+    default:
+        return "Special speaker assignments";
+    }
+}
+
+void PrintSpeakers(const FileFacts& facts)
+{
+    std::printf("SPEAKER CONFIGURATION:\t%s\nSpeaker Mask = %u (0x%x)\n", LayoutName(facts.SpeakerMask),
+                facts.SpeakerMask, facts.SpeakerMask);
+    int channel = 0;
+    for (size_t bit = 0; bit < kSpeakerNames.size() && channel < facts.Channels; ++bit) {
+        if (facts.SpeakerMask >> bit & 1)
+            std::printf("Channel %d: %s\n", ++channel, kSpeakerNames[bit]);
+    }
+    if (channel < facts.Channels)
+        std::puts("Remaining channels not assigned speaker locations.");
 }
 
 /// Data files keep the sample type of the sound they came from, but hold floats themselves.
@@ -121,10 +162,14 @@ void PrintFormat(Arguments& arguments)
     const char* format = facts.IsAiff       ? "AIFF"
                          : facts.Extensible ? "MS WAVE-FORMAT-EXTENSIBLE"
                                             : "Standard WAVE format";
-    std::printf("Properties of %s:\nFile type:  %s\nFormat         :  %s\nSample Rate    :  %d\nChannels       :  %d\n"
-                "Sample Frames  :  %" PRId64 "\nsample type:   :  %s\nduration       :  %.4f secs\n",
-                path.c_str(), facts.What == Kind::Sound ? "soundfile" : WordsFor(facts).InLength, format, facts.Rate,
-                facts.Channels, facts.Frames, kLongTypeNames[static_cast<size_t>(StoredType(facts))], seconds);
+    std::printf("Properties of %s:\nFile type:  %s\nFormat         :  %s\n", path.c_str(),
+                facts.What == Kind::Sound ? "soundfile" : WordsFor(facts).InLength, format);
+    if (facts.Extensible)
+        PrintSpeakers(facts);
+    std::printf("Sample Rate    :  %d\nChannels       :  %d\nSample Frames  :  %" PRId64
+                "\nsample type:   :  %s\nduration       :  %.4f secs\n",
+                facts.Rate, facts.Channels, facts.Frames, kLongTypeNames[static_cast<size_t>(StoredType(facts))],
+                seconds);
     if (facts.Peaks.empty()) {
         std::puts("no peak data in this infile");
         return;

@@ -8,6 +8,7 @@
 #include <array>
 #include <bit>
 #include <cctype>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -72,6 +73,36 @@ void WritePeaks(SndfileHandle& file, const Signal& sound, bool isAiff)
     sf_set_chunk(file.rawHandle(), &chunk);
 }
 
+uint32_t LittleEndianWord(const char* bytes)
+{
+    uint32_t word = 0;
+    for (int i = 3; i >= 0; --i)
+        word = word << 8 | static_cast<unsigned char>(bytes[i]);
+    return word;
+}
+
+/// libsndfile does not tell the mask itself, so it is read from the format chunk.
+uint32_t ReadSpeakerMask(const fs::path& path)
+{
+    constexpr std::streamoff kMaskOffset = 20;
+    constexpr uint32_t kExtensibleSize = 40;
+    std::ifstream file(path, std::ios::binary);
+    char riff[12] = {};
+    if (!file.read(riff, sizeof riff) || std::string_view(riff, 4) != "RIFF")
+        return 0;
+    for (char head[8]; file.read(head, sizeof head);) {
+        const uint32_t size = LittleEndianWord(head + 4);
+        if (std::string_view(head, 4) == "fmt ") {
+            char mask[4] = {};
+            if (size < kExtensibleSize || !file.seekg(kMaskOffset, std::ios::cur) || !file.read(mask, sizeof mask))
+                return 0;
+            return LittleEndianWord(mask);
+        }
+        file.seekg(size + (size & 1), std::ios::cur);
+    }
+    return 0;
+}
+
 std::string DescribeData(const Header& header)
 {
     std::ostringstream text;
@@ -113,6 +144,15 @@ FileFacts FactsOf(SndfileHandle& file, const fs::path& path)
         facts.Type = static_cast<SampleType>(known - kSubtypes.begin());
     else if (subtype == SF_FORMAT_DOUBLE)
         facts.Type = SampleType::Float;
+    if (facts.Extensible)
+        facts.SpeakerMask = ReadSpeakerMask(path);
+    std::error_code unknown;
+    if (const auto written = fs::last_write_time(path, unknown); !unknown) {
+        // The file clock has no conversion of its own in every library.
+        const auto age =
+            std::chrono::duration_cast<std::chrono::system_clock::duration>(fs::file_time_type::clock::now() - written);
+        facts.Written = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() - age);
+    }
     ReadDataDescription(file.getString(SF_STR_COMMENT), facts);
     return facts;
 }

@@ -14,6 +14,7 @@ namespace {
 using starter::Frame;
 using starter::Signal;
 using testing::AllOf;
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::FloatNear;
 using testing::Pointwise;
@@ -138,10 +139,14 @@ TEST_F(StarterTest, ReportsLengthChannelsAndPeaks)
     EXPECT_THAT(Try("sndinfo len b.wav"), Holds("DURATION: 1 mins 2.500000 secs samples 1250\n"));
     EXPECT_THAT(Try("sndinfo props b.wav"),
                 AllOf(Holds("channels: ........... 2\n"), Holds("CH 2:\tamp = 0.5000 (-6.02 dB)\tFrame 3\n")));
-    EXPECT_THAT(Try("sfprops b.wav"), AllOf(Holds("EXTENSIBLE"), Holds("sample type:   :  16-bit\n")));
+    EXPECT_THAT(Try("sfprops b.wav"),
+                AllOf(Holds("EXTENSIBLE\nSPEAKER CONFIGURATION:\tStereo\nSpeaker Mask = 3 (0x3)\n"
+                            "Channel 1: Front Left\nChannel 2: Front Right\nSample Rate    :  10\n"),
+                      Holds("sample type:   :  16-bit\n")));
     Write("m.wav", 1, samples);
     Run({"copysfx -s1 m.wav n.wav", "pvoc anal 1 n.wav n.ana"});
     EXPECT_THAT(Try("sfprops n.ana"), Holds("sample type:   :  32-bit (float)\n"));
+    EXPECT_THAT(Try("sndinfo props n.ana").toStdString(), ContainsRegex("decimation factor: \\.\\. [0-9]+\nDate: "));
 }
 
 TEST_F(StarterTest, WorksOnColumns)

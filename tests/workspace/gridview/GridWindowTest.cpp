@@ -62,6 +62,12 @@ TEST_F(GridWindow, SoundsWithAwkwardNamesAreOpenedEditedAndClearedAndStayUntouch
     for (const Sound& sound : sounds)
         originals[sound.Name] = *ReadBytes(WriteLevels(folder + sound.Name, sound.Channels, sound.Length.toDouble()));
 
+    // A name that is no file is said to be so.
+    Restart(folder + "bass_clarinet (take 2).wav");
+    EXPECT_THAT(User.Shown, testing::ElementsAre(Holds("(take 2).wav does not exist.")));
+    EXPECT_FALSE(Grid().RowOccupied(1));
+    User.Shown.clear();
+
     // One comes by the command line, one by a drop and the others by the dialog.
     Restart(folder + sounds[0].Name);
     ClickCell({2, 0});

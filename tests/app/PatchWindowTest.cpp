@@ -346,9 +346,11 @@ TEST_F(PatchWindow, PanelBackgroundsAndTheInputsPanelAnnounceThemselves)
     clickBackground("PoolPnl");
     Eng().State.Panels.Showing = SidePanel::Spare;
     clickBackground("File2Pnl");
+    clickBackground("PatchPnl");
+    clickBackground("WavPnl");
     // Hidden further inputs: the key and the list's commands do nothing at all.
     QTest::keyClick(&App->Launchfm, Qt::Key_I, Qt::AltModifier | Qt::ShiftModifier);
-    EXPECT_THAT(spoken, testing::ElementsAre("Pool", "Spare File"));
+    EXPECT_THAT(spoken, testing::ElementsAre("Pool", "Spare File", "Patch", "Transport"));
 
     const QStringList inputs{Tone("first.wav", 400)};
     Eng().Inputs.List.Entries = inputs;

@@ -5,6 +5,7 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
@@ -64,6 +65,24 @@ public:
 
 private:
     std::function<void(const QString&)> m_onFile;
+};
+
+class BackgroundClicks : public QObject {
+public:
+    BackgroundClicks(QWidget* panel, Handler onClick) : QObject(panel), m_onClick(std::move(onClick))
+    {
+        panel->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            m_onClick();
+        return false;
+    }
+
+private:
+    Handler m_onClick;
 };
 
 } // namespace
@@ -141,6 +160,11 @@ void AcceptDroppedFiles(QWidget* window, std::function<void(const QString&)> onF
         child->setAcceptDrops(false);
     window->setAcceptDrops(true);
     window->installEventFilter(new DropFilter(window, std::move(onFile)));
+}
+
+void OnBackgroundClick(QWidget* panel, Handler onClick)
+{
+    new BackgroundClicks(panel, std::move(onClick));
 }
 
 void PlaceWindow(QWidget* window, const QWidget* asker, OptionalPlace place)

@@ -39,6 +39,9 @@ QLineEdit* BoundEdit(const QString& name, const QString& hint, Watched<QString>&
 /// Makes a window accept files that are dropped on it, each of which goes to `onFile`.
 void AcceptDroppedFiles(QWidget* window, std::function<void(const QString&)> onFile);
 
+/// A left click on the panel itself, or on a part of it that takes no clicks (a label), not on one of its controls.
+void OnBackgroundClick(QWidget* panel, Handler onClick);
+
 /// Moves a window to `place` (see BoxPlace), or centres it on `asker`, and keeps it on the screen.
 void PlaceWindow(QWidget* window, const QWidget* asker, OptionalPlace place = {});
 

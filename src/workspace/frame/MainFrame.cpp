@@ -88,8 +88,14 @@ void MainFrame::LayOutAreas()
     auto* work = new QVBoxLayout;
     work->addLayout(area(Area::CellInfo, QBoxLayout::LeftToRight));
     work->addLayout(area(Area::Player), 1);
-    work->addLayout(area(Area::PatchFile, QBoxLayout::LeftToRight));
-    work->addLayout(area(Area::PatchControls, QBoxLayout::LeftToRight));
+    // One widget, so that a click between the patch's controls can be told apart.
+    auto* patch = new QWidget;
+    patch->setObjectName("PatchPnl");
+    auto* patchRows = new QVBoxLayout(patch);
+    patchRows->setContentsMargins({});
+    patchRows->addLayout(area(Area::PatchFile, QBoxLayout::LeftToRight));
+    patchRows->addLayout(area(Area::PatchControls, QBoxLayout::LeftToRight));
+    work->addWidget(patch);
     work->addLayout(area(Area::CopyRange));
     work->addLayout(gridAndReport);
 

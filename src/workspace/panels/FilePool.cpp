@@ -91,10 +91,12 @@ bool FilePool::SavePoolList()
         return false;
     const QString folder = AsFolder(user) + "Pool";
     EnsureFolder(folder);
+    // Only list and text files load again, whichever filter was chosen.
     const QString file = m_use.User.SaveFile({.Title = "Save Pool File As...",
                                               .Folder = folder,
                                               .Filter = kListFilter,
                                               .FileName = "Pool.lst",
+                                              .DefaultExt = ".txt",
                                               .FilterGivesExt = true});
     if (file.isEmpty() || !WritePoolFile(file))
         return false;
@@ -208,7 +210,8 @@ void FilePool::ImportFolder()
         m_use.User.OpenFile({.Title = "Select any Project File",
                              .Folder = FolderExists(folders.ProjDir) ? folders.ProjDir : folders.TempDir,
                              .Filter = "All Files (*.*)|*.*"});
-    if (chosen.isEmpty())
+    // Replacing the pool throws away what has not been saved of it.
+    if (chosen.isEmpty() || (!AddFiles() && !AskSavePool()))
         return;
     const QString folder = AsFolder(FolderOf(chosen));
     QStringList found;

@@ -253,16 +253,16 @@ void FileSaver::Record(const Job& job)
 
 bool FileSaver::SaveInputsListAs()
 {
-    QString file = m_use.User.SaveFile({.Title = "Save File List As...",
-                                        .Folder = AsFolder(m_use.State.Folders.UserDir),
-                                        .Filter = "Text File(*.txt)|*.txt|File List(*.lst)|*.lst|All Files(*.*)|*.*",
-                                        .FilterGivesExt = true});
+    const QString file =
+        m_use.User.SaveFile({.Title = "Save File List As...",
+                             .Folder = AsFolder(m_use.State.Folders.UserDir),
+                             .Filter = "Text File(*.txt)|*.txt|File List(*.lst)|*.lst|All Files(*.*)|*.*",
+                             .DefaultExt = ".txt",
+                             .FilterGivesExt = true});
     if (file.isEmpty()) {
         m_use.State.Status.State = "SAVE CANCELLED";
         return false;
     }
-    if (ExtensionOf(file).isEmpty())
-        file += ".txt";
     m_use.Inputs.SaveInputsList(file);
     return true;
 }

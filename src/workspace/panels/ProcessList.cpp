@@ -217,7 +217,16 @@ QString ProcessList::ListFolder() const
 QString ProcessList::SaveCellParamsAs(CellPos cell)
 {
     const QString user = AsFolder(m_use.State.Folders.UserDir);
-    const QString folder = FolderExists(user + "Presets") ? user + "Presets" : user;
+    // Users keep the presets of one process together, in a folder named after it.
+    const QString process = ProcessShortName(m_use.State.Folders.BatDir, m_use.Grid.Cell(cell).ProcessNo().value_or(0));
+    QString folder = user;
+    for (const QString& place :
+         {process.isEmpty() ? QString() : user + process, user + "Presets/" + process, user + "Presets"}) {
+        if (!place.isEmpty() && FolderExists(place)) {
+            folder = place;
+            break;
+        }
+    }
     QString file = m_use.User.SaveFile(
         {.Title = "Save Parameter File As...", .Folder = folder, .Filter = "Parameter files (*.prm)|*.prm"});
     if (file.isEmpty())

@@ -15,7 +15,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QStyle>
 
 #include <map>
@@ -115,26 +114,6 @@ QWidget* ListBox(SideList& list, const QString& comboName, const QString& hint, 
     new ComboKeys(combo, onChoose, toGrid);
     return box;
 }
-
-/// A click on a panel's own background (not on one of its controls) says which panel it is.
-class BackgroundClicks : public QObject {
-public:
-    BackgroundClicks(QWidget* panel, Handler onClick) : QObject(panel), m_onClick(std::move(onClick))
-    {
-        panel->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            m_onClick();
-        return false;
-    }
-
-private:
-    Handler m_onClick;
-};
 
 } // namespace
 
@@ -335,7 +314,7 @@ void SidePanelsView::AnnounceOnClick(const std::map<SidePanel, QWidget*>& panels
                                  Spoken{SidePanel::Patches, "PatchesPnl", "Patches Panel", "PatchesCombo"}}) {
         QWidget* panel = panels.at(spoken.Panel);
         panel->setObjectName(spoken.Name);
-        new BackgroundClicks(panel, [this, spoken] {
+        OnBackgroundClick(panel, [this, spoken] {
             m_engine.State.Speech.SpeakText(spoken.Announcement);
             if (auto* control = spoken.Focus ? m_frame.findChild<QWidget*>(spoken.Focus) : nullptr)
                 control->setFocus();

@@ -21,6 +21,8 @@ PatchControls::PatchControls(MainFrame& frame, Engine& engine, PatchGridView& vi
         if (!m_engine.State.Panels.InputsShowing())
             m_engine.Editor.ReEditCursorCell();
     });
+    if (auto* panel = frame.findChild<QWidget*>("PatchPnl"))
+        OnBackgroundClick(panel, [this] { m_engine.State.Speech.SpeakText("Patch"); });
     AddPatchRow();
     AddCellButtons();
     AddFileItems();

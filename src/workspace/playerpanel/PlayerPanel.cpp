@@ -35,6 +35,7 @@ PlayerPanel::PlayerPanel(MainFrame& frame, WorkspaceState& state, const GridMode
     AddMarkersMenu();
     AddPasteCommands(paste);
     ReturnFocusWith([&frame] { frame.FocusGrid(); });
+    OnBackgroundClick(this, [&state] { state.Speech.SpeakText("Transport"); });
     frame.Place(Area::Player, this, 1);
 
     connect(&state.Player, &PlayerLink::Play, this, [&player] { player.AutoPlay(); });

@@ -2,6 +2,7 @@
 #include "platform/files/Paths.h"
 #include "platform/files/TextFile.h"
 #include "tests/support/cells/Cells.h"
+#include "workspace/processes/ShortNames.h"
 
 namespace kv::test {
 namespace {
@@ -52,6 +53,18 @@ TEST_F(Panels, AFileListLoadsFromAnyLineEndsAndKeepsWhatTheUserDoes)
     User.Answers = {Answer::No};
     pool.LoadPoolFile(list);
     EXPECT_EQ(pool.List.Count(), 6);
+
+    // A folder's files in place of a changed list: Cancel keeps it, Yes saves it first (a bare name as a text list).
+    pool.AddFiles = false;
+    User.Paths = {a};
+    User.Answers = {Answer::Cancel};
+    pool.ImportFolder();
+    EXPECT_EQ(pool.List.Count(), 6);
+    User.Paths = {a, UserFile("Pool/before")};
+    User.Answers = {Answer::Yes};
+    pool.ImportFolder();
+    EXPECT_EQ(LinesOf(UserFile("Pool/before.txt")).size(), 6);
+    EXPECT_THAT(pool.List.Entries(), ElementsAre(a));
 }
 
 TEST_F(Panels, AllFilesGoToRowsOfTheirOwnAndPassOverRowsThatHoldWork)
@@ -109,6 +122,16 @@ TEST_F(Panels, AProcessWithDataFilesIsNotAddedWithItsParameters)
     Engine.Processes.AddProcess();
     EXPECT_THAT(User.Shown, ElementsAre(Holds("previously saved"), Holds("saving parameters"), Holds("SAVE SNAPSHOT")));
     EXPECT_EQ(Engine.Processes.List.Count(), 0);
+
+    // Without data files the parameters are saved, from the folder named after the process when there is one.
+    EraseFolder(Temp("~A_1"));
+    const QString own = UserFile(ProcessShortName(State.Folders.BatDir, *Engine.Grid.Cell({1, 1}).ProcessNo()));
+    EnsureFolder(own);
+    User.Answers = {Answer::No, Answer::Yes};
+    User.Paths = {own + "/mine.txt"};
+    Engine.Processes.AddProcess();
+    EXPECT_EQ(User.FileRequests.last().Folder, own);
+    EXPECT_THAT(Engine.Processes.List.Entries(), ElementsAre(own + "/mine.prm"));
 }
 
 TEST_F(Panels, ASaveAsksAboutEveryFileItWritesAndSaysWhenItFails)

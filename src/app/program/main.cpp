@@ -41,6 +41,11 @@ int main(int argc, char** argv)
     kv::Application application(kv::Installation::OfThisProgram());
     QObject::connect(
         &application.Launchfm, &kv::TLaunchfm::Closed, &qt, [] { QApplication::exit(); }, Qt::QueuedConnection);
-    application.Start(kv::FindProgramFolder(), QApplication::arguments().value(1).trimmed());
+    try {
+        application.Start(kv::FindProgramFolder(), QApplication::arguments().value(1).trimmed());
+    } catch (const std::exception& error) {
+        // The start-up ends where it failed, and the window stays for the user to close, as after a refused one.
+        QMessageBox::critical(&application.Launchfm, QApplication::applicationName(), error.what());
+    }
     return QApplication::exec();
 }

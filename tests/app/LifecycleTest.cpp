@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 
 namespace kv::test {
 namespace {
@@ -61,6 +64,43 @@ TEST_F(Lifecycle, WithoutSettingsTheFirstRunSetsUpOrARefusedStartClosesAtOnce)
     App->Launchfm.close();
     EXPECT_FALSE(App->Launchfm.isVisible());
     EXPECT_TRUE(FileExists(Home + "Kelvarinote.cfg"));
+}
+
+TEST_F(Lifecycle, TheMainWindowIsActivatedOnReturnFromAnotherWindowOfItsOwnOnly)
+{
+    Watched<bool>& runPatchInCell = App->Engine.State.Patch.RunPatchInCell;
+    // Focus and activation arrive as events of their own.
+    const auto settle = [] { QTest::qWait(20); };
+    const auto returnTo = [&](QWidget& window) {
+        window.activateWindow();
+        const bool active = QTest::qWaitForWindowActive(&window);
+        settle();
+        return active;
+    };
+    runPatchInCell = true;
+    QMessageBox box(QMessageBox::Information, "Box", "A modal box", QMessageBox::Ok, &App->Launchfm);
+    QTimer::singleShot(0, &box, [&] {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+        settle();
+        box.accept();
+    });
+    box.exec();
+    ASSERT_TRUE(returnTo(App->Launchfm));
+    const QList<QLineEdit*> edits = App->Launchfm.findChildren<QLineEdit*>();
+    const auto edit =
+        std::ranges::find_if(edits, [](const QLineEdit* box) { return box->isVisible() && box->isEnabled(); });
+    ASSERT_NE(edit, edits.end());
+    (*edit)->setFocus();
+    settle();
+    QApplication::setActiveWindow(nullptr);
+    settle();
+    ASSERT_TRUE(returnTo(App->Launchfm));
+    EXPECT_TRUE(runPatchInCell());
+
+    App->SpeechFm.show();
+    ASSERT_TRUE(returnTo(App->SpeechFm));
+    ASSERT_TRUE(returnTo(App->Launchfm));
+    EXPECT_FALSE(runPatchInCell());
 }
 
 TEST_F(Lifecycle, ResetMainPageEmptiesThePageButNotWhileACellIsBeingCopied)

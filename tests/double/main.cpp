@@ -1,6 +1,7 @@
 #include "starter/signal/Refusal.h"
 #include "tests/double/Outputs.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -28,6 +29,19 @@ void FailIfTold(const std::string& line, const Call& call)
     throw Refusal("CANNOT ACHIEVE TASK");
 }
 
+/// Dies as a crashing program does, once it has begun its output.
+void CrashIfTold(const std::string& line, const Call& call)
+{
+    const char* doomed = std::getenv("KV_DOUBLE_CRASH");
+    if (!doomed || !*doomed || !line.starts_with(doomed))
+        return;
+    for (const Call::Word& output : call.All('>'))
+        std::ofstream(output.Text) << "RIFF";
+    std::fflush(stdout);
+    std::signal(SIGSEGV, SIG_DFL);
+    std::raise(SIGSEGV);
+}
+
 /// The operations that the starter program lacks copy their input.
 void RunColumns(const Words& words)
 {
@@ -53,6 +67,7 @@ void Run(const Words& words, const fs::path& folder)
     const Call call = Understand(words, folder / "Signatures.txt");
     const std::vector<Input> inputs = CheckInputs(call);
     FailIfTold(line, call);
+    CrashIfTold(line, call);
     const bool reports = call.All('>').empty() && call.Remark("names").empty();
     // What the starter programs can do is really done, so that lengths and samples are true.
     if (IsStarterCommand(words)) {

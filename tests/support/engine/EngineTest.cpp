@@ -12,6 +12,7 @@ HomeTest::HomeTest(Cdp cdp)
 {
     qputenv("KV_DOUBLE_LOG", Scratch.Path(kCommandLog).toUtf8());
     qunsetenv("KV_DOUBLE_FAIL");
+    qunsetenv("KV_DOUBLE_CRASH");
     qunsetenv("KV_DOUBLE_OUTPUTS");
     const Installation build = BuildInstallation();
     EXPECT_TRUE(
@@ -28,6 +29,11 @@ QStringList HomeTest::TakeCommands() const
 void HomeTest::FailCommands(const QByteArray& beginning)
 {
     qputenv("KV_DOUBLE_FAIL", beginning);
+}
+
+void HomeTest::CrashCommands(const QByteArray& beginning)
+{
+    qputenv("KV_DOUBLE_CRASH", beginning);
 }
 
 } // namespace kv::test

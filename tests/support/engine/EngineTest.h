@@ -18,6 +18,8 @@ protected:
     QStringList TakeCommands() const;
     /// Makes the double fail, leaving an empty output, on the command lines that begin so.
     static void FailCommands(const QByteArray& beginning);
+    /// Makes the double crash, half way through its output, on the command lines that begin so.
+    static void CrashCommands(const QByteArray& beginning);
 
     ScratchFolder Scratch;
     const QString Home = Scratch.Folder("my sounds & 100% (é)");

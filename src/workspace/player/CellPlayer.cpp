@@ -211,8 +211,10 @@ void CellPlayer::TakeCellLoop()
     m_cell = UsesSpareFile() ? CellPos() : m_grid.Selected();
     const TCellRec& cell = m_grid.Cell(m_cell);
     Transport.RestoreLoop(cell.LoopStart, cell.LoopEnd);
-    SelectionLength =
-        cell.LoopEnd < 0 ? kNoSelection : SelectionLengthText(cell.LoopEnd - cell.LoopStart, LoopPoint::End);
+    // A Selection kept from a longer sound of the cell shows what is left of it in this one.
+    SelectionLength = cell.LoopEnd < 0
+                          ? kNoSelection
+                          : SelectionLengthText(Transport.LoopEnd() - Transport.LoopStart(), LoopPoint::End);
 }
 
 void CellPlayer::StoreLoop(LoopPoint edited)

@@ -91,8 +91,9 @@ void Transport::Stop()
 
 void Transport::RestoreLoop(double start, double end)
 {
-    m_loopStart = Snapped(start);
-    m_loopEnd = end > 0 ? Snapped(end) : m_length;
+    // Loop points are limited to the sound, which may be shorter than when they were set.
+    m_loopStart = std::clamp(Snapped(start), 0.0, m_length);
+    m_loopEnd = end > 0 ? std::min(Snapped(end), m_length) : m_length;
     UpdateCourse();
     emit Changed();
 }

@@ -110,6 +110,15 @@ TEST_F(PlayerPanelTest, TheSpareFileLeavesTheSelectionOfTheCellAlone)
     EXPECT_EQ(Cell().LoopEnd, -1);
 }
 
+TEST_F(PlayerPanelTest, ASelectionKeptFromALongerSoundIsLimitedToThisOne)
+{
+    Cell().LoopStart = 0.5;
+    Cell().LoopEnd = 5;
+    emit State().Player.OpenPlayer();
+    EXPECT_EQ(Label("SegLenLbl"), "1.500000");
+    EXPECT_EQ(App->Engine.Player.Transport.LoopEnd(), 2);
+}
+
 TEST_F(PlayerPanelTest, SetsLoopsByTheLengthOfTheCellWhileClosed)
 {
     Click("CloseSFile1");

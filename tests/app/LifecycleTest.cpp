@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 
 namespace kv::test {
 namespace {
@@ -92,7 +93,11 @@ TEST_F(Lifecycle, TheMainWindowIsActivatedOnReturnFromAnotherWindowOfItsOwnOnly)
     ASSERT_NE(edit, edits.end());
     (*edit)->setFocus();
     settle();
-    QApplication::setActiveWindow(nullptr);
+    // A window that is none of the program's, as another program's would be.
+    QWindow elsewhere;
+    elsewhere.show();
+    elsewhere.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
     settle();
     ASSERT_TRUE(returnTo(App->Launchfm));
     EXPECT_TRUE(runPatchInCell());

@@ -46,7 +46,7 @@ int main(int argc, char** argv)
 
     const CdpChoice cdp = ChooseCdpFolder();
     if (!FolderExists(cdp.Folder))
-        return Fail("There is no folder " + cdp.Folder);
+        return Fail("There is no folder " + cdp.Folder + " for " + cdp.Reason);
     if (const Outcome written = WriteSelfContainedSettings(home, cdp.Folder); !written)
         return Fail(written.Error);
     std::cout << "Prepared " << home.toStdString() << "\nUsing " << cdp.Reason.toStdString() << ": "

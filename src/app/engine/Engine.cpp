@@ -31,6 +31,7 @@ void Engine::ConnectGrid()
 {
     connect(&File, &CurrentFile::SynthesisNeeded, this, [this](CellPos cell) { Convert.SynthesizeAnalysis(cell); });
     connect(&Clearer, &GridClearer::RowReset, this, [this] { Paste.CancelCutPaste(); });
+    connect(&Clearer, &GridClearer::SaveWanted, this, [this] { Saver.SaveFileAs(); });
     connect(&Reset, &PageReset::WasReset, this, [this] {
         Spare.ClearSpareFile();
         Markers.ClearMarkers();

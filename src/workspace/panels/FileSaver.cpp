@@ -237,6 +237,7 @@ bool FileSaver::Copy(const Job& job)
 void FileSaver::Record(const Job& job)
 {
     WorkspaceState& state = m_use.State;
+    m_use.Grid.OutputUnsaved = false;
     state.Panels.SavedFile = job.Target;
     if (!state.Panels.UseSpareFile()) {
         const CellPos cell = m_use.Grid.Selected();

@@ -57,8 +57,15 @@ TEST_F(Clearing, ARowIsClearedOnlyOnceItsResultIsSavedOrGivenUp)
         Engine.Clearer.ClearRow();
         EXPECT_TRUE(FileExists(Temp("~A_2.wav")));
     }
-    QObject::connect(&Engine.Clearer, &GridClearer::SaveWanted, [this] { Grid.OutputUnsaved = false; });
+    // Yes saves the final cell through the save dialog, and a saved row is cleared without asking again.
     User.Answers = {Answer::Yes, Answer::Yes};
+    User.Paths = {Scratch.Path("kept.wav")};
+    Engine.Clearer.ClearRow();
+    EXPECT_FALSE(Grid.RowOccupied(1));
+    EXPECT_TRUE(FileExists(Scratch.Path("kept.wav")));
+    MakeRow(1, 1);
+    Engine.Saver.SaveCurrentFile();
+    User.Answers = {Answer::Yes};
     Engine.Clearer.ClearRow();
     EXPECT_FALSE(Grid.RowOccupied(1));
     EXPECT_THAT(CellFiles(Engine), testing::Each(Holds(".bat")));

@@ -1,6 +1,7 @@
 #include "platform/ui/Controls.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDropEvent>
 #include <QLineEdit>
@@ -36,16 +37,22 @@ void BindTick(Tick* tick, Watched<bool>& value)
     QObject::connect(tick, &Tick::toggled, tick, [&value](bool on) { value = on; });
 }
 
+/// Watches the whole application, so that a text box made after the window, which accepts drops of its own,
+/// does not take a dropped file for its name.
 class DropFilter : public QObject {
 public:
     DropFilter(QWidget* window, std::function<void(const QString&)> onFile)
-        : QObject(window), m_onFile(std::move(onFile))
+        : QObject(window), m_window(window), m_onFile(std::move(onFile))
     {
     }
 
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::DragEnter && event->type() != QEvent::Drop)
+        const QEvent::Type type = event->type();
+        if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+            return false;
+        const auto* target = qobject_cast<QWidget*>(watched);
+        if (!target || target->window() != m_window)
             return false;
         auto* drop = static_cast<QDropEvent*>(event);
         const QList<QUrl> urls = drop->mimeData()->urls();
@@ -64,6 +71,7 @@ public:
     }
 
 private:
+    QWidget* m_window;
     std::function<void(const QString&)> m_onFile;
 };
 
@@ -155,11 +163,8 @@ QLineEdit* BoundEdit(const QString& name, const QString& hint, Watched<QString>&
 
 void AcceptDroppedFiles(QWidget* window, std::function<void(const QString&)> onFile)
 {
-    // Text boxes would take a dropped file for its name.
-    for (QWidget* child : window->findChildren<QWidget*>())
-        child->setAcceptDrops(false);
     window->setAcceptDrops(true);
-    window->installEventFilter(new DropFilter(window, std::move(onFile)));
+    qApp->installEventFilter(new DropFilter(window, std::move(onFile)));
 }
 
 void OnBackgroundClick(QWidget* panel, Handler onClick)

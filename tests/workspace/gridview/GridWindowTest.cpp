@@ -33,14 +33,15 @@ protected:
         Click(App->Launchfm, name);
     }
 
-    void Drop(const QString& file)
+    void Drop(const QString& file, QWidget* target)
     {
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(file)});
+        data.setText(QUrl::fromLocalFile(file).toString()); // as file managers give it
         QDragEnterEvent enter({}, Qt::CopyAction, &data, Qt::LeftButton, {});
         QDropEvent drop({}, Qt::CopyAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(&App->Launchfm, &enter);
-        QApplication::sendEvent(&App->Launchfm, &drop);
+        QApplication::sendEvent(target, &enter);
+        QApplication::sendEvent(target, &drop);
         QApplication::processEvents();
     }
 };
@@ -71,7 +72,10 @@ TEST_F(GridWindow, SoundsWithAwkwardNamesAreOpenedEditedAndClearedAndStayUntouch
     // One comes by the command line, one by a drop and the others by the dialog.
     Restart(folder + sounds[0].Name);
     ClickCell({2, 0});
-    Drop(folder + sounds[1].Name);
+    // Onto a text box, which must not take it for text.
+    auto& saveName = Find<QLineEdit>(App->Launchfm, "SaveEdit");
+    Drop(folder + sounds[1].Name, &saveName);
+    EXPECT_THAT(saveName.text(), testing::Not(Holds("file:")));
     for (int row = 3; row <= 5; ++row) {
         QTest::keyClick(&View(), Qt::Key_Down);
         User.Paths = {folder + sounds[row - 1].Name};

@@ -29,7 +29,10 @@ void Engine::Connect()
 
 void Engine::ConnectGrid()
 {
-    connect(&File, &CurrentFile::SynthesisNeeded, this, [this](CellPos cell) { Convert.SynthesizeAnalysis(cell); });
+    connect(&File, &CurrentFile::SynthesisNeeded, this, [this](CellPos cell) {
+        Convert.SynthesizeAnalysis(cell);
+        State.Status.Caption = kCaptionBase; // the file is shown now, and no run goes on
+    });
     connect(&Clearer, &GridClearer::RowReset, this, [this] { Paste.CancelCutPaste(); });
     connect(&Clearer, &GridClearer::SaveWanted, this, [this] { Saver.SaveFileAs(); });
     connect(&Reset, &PageReset::WasReset, this, [this] {

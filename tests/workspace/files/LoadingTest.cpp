@@ -2,6 +2,7 @@
 #include "platform/files/Paths.h"
 #include "platform/files/TextFile.h"
 #include "tests/support/cells/Cells.h"
+#include "workspace/processes/ProcessNumbers.h"
 
 namespace kv::test {
 namespace {
@@ -69,6 +70,18 @@ TEST_F(Loading, AChannelPairIsCopiedTogether)
     ASSERT_TRUE(Open(Scratch.Write("bell_long_c1.brk", "0 1\n2.5\t1\n\n")));
     EXPECT_EQ(CellFiles(Engine), (QStringList{"~A_0.bat", "~A_0_c1.brk", "~A_0_c2.brk"}));
     EXPECT_EQ(Source.Length, "2.5");
+}
+
+TEST_F(Loading, AnOpenedAnalysisIsMadeAudibleAndLeavesNoRunInTheCaption)
+{
+    State.Options.AutoFFT = true;
+    Open(WriteLevels(Scratch.Path("voice.wav")));
+    const QString analysis = Engine.Convert.AutoConvertInput(process::SpectralCut, 1, {1, 0});
+    ASSERT_TRUE(QFile::copy(State.Folders.TempDir + FileNameOnly(analysis), Scratch.Path("voice.ana")));
+    Engine.Navigator.SelectGridCell({2, 0});
+    ASSERT_TRUE(Open(Scratch.Path("voice.ana")));
+    EXPECT_TRUE(FileExists(State.Folders.TempDir + "~B_0.wav"));
+    EXPECT_EQ(State.Status.Caption(), kCaptionBase);
 }
 
 TEST_F(Loading, AFailedCopyKeepsItsTargetAndACopyOntoItselfDoesNothing)

@@ -70,13 +70,15 @@ void Player::Stop()
 {
     m_poll.stop();
     m_device.reset(); // First, because the audio thread reads the stream until then.
-    m_position = Position();
+    // The device has played out all that it was given, so that is where the sound goes on from.
+    if (m_stream)
+        m_position = m_stream->Position();
     m_stream.reset();
 }
 
 Frames Player::Position() const
 {
-    return m_stream ? m_stream->Position() : m_position;
+    return m_stream ? m_stream->HeardPosition() : m_position;
 }
 
 void Player::Seek(Frames position)

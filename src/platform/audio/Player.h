@@ -39,6 +39,7 @@ public:
     void Stop();
     bool IsPlaying() const { return m_stream != nullptr; }
 
+    /// While playing, what is being heard; otherwise where playing would go on from.
     Frames Position() const;
     void Seek(Frames position);
     void SetCourse(const Course& course);

@@ -52,6 +52,11 @@ void SoundStream::SetCourse(const Course& course)
 
 Frames SoundStream::Position() const
 {
+    return m_givenTake == m_orders.Take ? m_givenPosition.load() : m_orders.Start;
+}
+
+Frames SoundStream::HeardPosition() const
+{
     return m_heardTake == m_orders.Take ? m_heardPosition.load() : m_orders.Start;
 }
 
@@ -62,6 +67,7 @@ SoundStream::Outcome SoundStream::Progress() const
 
 void SoundStream::Render(std::span<float> interleaved) noexcept
 {
+    const size_t wanted = interleaved.size();
     while (const Block* block = m_queue.Front()) {
         if (block->Take == m_take) {
             const size_t count = std::min(interleaved.size(), block->Samples.size() - m_samplesTaken);
@@ -69,14 +75,16 @@ void SoundStream::Render(std::span<float> interleaved) noexcept
             interleaved = interleaved.subspan(count);
             m_samplesTaken += count;
             if (m_samplesTaken < block->Samples.size())
-                return;
+                break;
 
             // The last block stays in the queue while the device plays out.
             const bool isLast = block->Result != Outcome::More;
             m_silenceAfterEnd += isLast ? interleaved.size() : 0;
             m_heardOutcome = m_silenceAfterEnd > m_playOutSamples ? block->Result : Outcome::More;
-            m_heardPosition = block->NextPosition;
-            m_heardTake = block->Take;
+            m_givenPosition = block->NextPosition;
+            m_givenTake = block->Take;
+            if (count > 0)
+                Remember({block->Take, block->NextPosition, m_samplesGiven + wanted - interleaved.size()});
             if (isLast)
                 break;
         }
@@ -85,6 +93,32 @@ void SoundStream::Render(std::span<float> interleaved) noexcept
         m_silenceAfterEnd = 0;
     }
     std::ranges::fill(interleaved, 0.0f);
+    m_samplesGiven += wanted;
+    PublishHeard();
+}
+
+void SoundStream::Remember(const Given& given) noexcept
+{
+    m_given[m_givenCount++ % m_given.size()] = given;
+}
+
+// The device is playing the latest block that it had taken one latency ago, or, with a latency beyond the ring, the
+// oldest block remembered.
+void SoundStream::PublishHeard() noexcept
+{
+    if (m_samplesGiven < m_playOutSamples)
+        return;
+    const size_t heard = m_samplesGiven - m_playOutSamples;
+    const bool wrapped = m_givenCount > m_given.size();
+    const size_t oldest = wrapped ? m_givenCount - m_given.size() : 0;
+    for (size_t index = m_givenCount; index > oldest; --index) {
+        const Given& given = m_given[(index - 1) % m_given.size()];
+        if (given.SamplesSoFar <= heard || (wrapped && index - 1 == oldest)) {
+            m_heardPosition = given.NextPosition;
+            m_heardTake = given.Take;
+            return;
+        }
+    }
 }
 
 void SoundStream::ReadAhead(const std::stop_token& stop)

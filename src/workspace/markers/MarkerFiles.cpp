@@ -15,7 +15,8 @@ QStringList MarkerTimesIn(const QStringList& lines)
         const bool isMarkerOne = index == 0 && *start == 0;
         if (!isMarkerOne)
             times << fields[0];
-        if (ToReal(fields.value(1)))
+        // A label at a single point is written with an end equal to its start.
+        if (const std::optional<double> end = ToReal(fields.value(1)); end && *end != *start)
             times << fields[1];
     }
     return times;

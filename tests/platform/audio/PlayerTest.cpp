@@ -61,6 +61,21 @@ TEST_F(PlayerTest, PlaysACourseToItsLastSampleAndLetsGoOfTheDevice)
     EXPECT_FALSE(Speakers.InUse());
 }
 
+TEST_F(PlayerTest, TellsWhatIsHeardAndGoesOnFromWhatWasGiven)
+{
+    // 80 frames of latency at 8000 Hz; the stream moves in blocks of 40 frames.
+    Speakers.Latency = 0.01;
+    Play({.Length = 20'000}, Counting);
+    EXPECT_EQ(Player.Position(), 0) << "nothing has come out yet";
+    Speakers.Render(400);
+    EXPECT_EQ(Player.Position(), 320);
+
+    Player.Stop();
+    EXPECT_EQ(Player.Position(), 400);
+    ASSERT_TRUE(Player.Start({}));
+    EXPECT_EQ(Hear(3), (std::vector<Frames>{400, 401, 402})) << "nothing is played twice";
+}
+
 TEST_F(PlayerTest, PlaysEveryFormatAtItsPitchAndLevel)
 {
     struct Case {

@@ -13,7 +13,7 @@ public:
     ~Stream() override { m_speakers.m_source = nullptr; }
 
     OutputFormat Format() const override { return m_format; }
-    double Latency() const override { return 0; }
+    double Latency() const override { return m_speakers.Latency; }
     bool IsRunning() const override { return m_speakers.Plugged; }
 
     bool Start(AudioSource& source) override

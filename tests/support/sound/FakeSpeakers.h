@@ -12,6 +12,8 @@ public:
     /// The only rate that the device takes; 0 for any.
     int SampleRate = 0;
     int Channels = 2;
+    /// Seconds that the device says it takes to play what it has been given.
+    double Latency = 0;
     bool Plugged = true;
     QString LastDevice;
 

@@ -30,6 +30,7 @@ TEST_F(Markers, AreReadFromListsAndLabelFiles)
         {"0\r\n1.5\r\n\r\n2\r\n", "0|1.5|2"},
         {"; heading\n0\n", "0|0"},
         {"1.5 2.5\n3 ; 4\nwords 5\n", "0|1.5|2.5|3"},
+        {"0.000000\t0.000000\tstart\n1.5\t1.5\tbell one\n", "0|1.5"},
         {"0.000\t1.25\tfirst verse\n2\t3\t7\n4.5\tchorus\n", "0|1.25|2|3|4.5"},
     };
     for (const auto& [text, markers] : cases) {

@@ -1,6 +1,7 @@
 #include "Sweep.h"
 
 #include "SweepDialogs.h"
+#include "SweepMixEditor.h"
 #include "app/engine/Engine.h"
 #include "platform/files/FileOperations.h"
 #include "platform/files/Paths.h"
@@ -168,6 +169,8 @@ public:
         }
         engine.Hosts.Form = &engine.Form;
         engine.Form.Operate = [&] { engine.Form.Render(); };
+        SweepMixEditor mixEditor(engine.State.Folders.TempDir, m_inputs);
+        engine.Hosts.MixEditor = &mixEditor;
         QList<CellPos> further;
         for (int row = 2; row <= sources; ++row)
             further << (preparation.Ratios ? MakeRatios(engine, row)
@@ -194,9 +197,11 @@ public:
             &engine.Inputs, &SecondaryInputs::RunRequested, &engine.Dispatch,
             [&](int requested, int requestedMode) { done = engine.Dispatch.RunProcess(requested, requestedMode); });
         const int cellsBefore = CountOutputs(grid);
-        // The menu asks for the folder to list before the dispatcher sees the request.
-        done = process == process::ListSoundFiles ? engine.Menus.Run(process, mode)
-                                                  : engine.Dispatch.RunProcess(process, mode);
+        // The menu asks for the folder to list, or splits the channels to remix, before the dispatcher sees the
+        // request.
+        done = IsOneOf(process, {process::ListSoundFiles, process::RemixToStereo})
+                   ? engine.Menus.Run(process, mode)
+                   : engine.Dispatch.RunProcess(process, mode);
         if (!done && engine.Inputs.InputCode() != 0) {
             for (const CellPos cell : further)
                 engine.Picker.PickInputFromCell(cell);
@@ -215,7 +220,7 @@ public:
         static const QRegularExpression onlyOnSelection("Selection|Loop Point");
         static const QRegularExpression channelLimit("mono|stereo|channels", QRegularExpression::CaseInsensitiveOption);
         static const QRegularExpression programChannelLimit("has \\d+ channels, not");
-        if ((onSelection && !user.Shown.filter(onlyOnSelection).isEmpty()) ||
+        if (mixEditor.Refused || (onSelection && !user.Shown.filter(onlyOnSelection).isEmpty()) ||
             (!rendered && !user.Shown.filter(channelLimit).isEmpty()) ||
             !engine.Report.Lines().filter(programChannelLimit).isEmpty())
             return {.Refused = true};
@@ -415,11 +420,14 @@ Plan MakePlan(const Installation& installation, const QString& cdpDir, const QLi
             plan.Skipped << skip + "an editor, a conversion or an outside tool of its own";
             continue;
         }
-        if (editor == EditorKind::DataEditor || editor == EditorKind::BandEditor || editor == EditorKind::MixEditor) {
-            const char* window = editor == EditorKind::DataEditor   ? "data"
-                                 : editor == EditorKind::BandEditor ? "band"
-                                                                    : "mix";
+        if (editor == EditorKind::DataEditor || editor == EditorKind::BandEditor) {
+            const char* window = editor == EditorKind::DataEditor ? "data" : "band";
             plan.Skipped << skip + "opens the " + window + " editor, a window of its own";
+            continue;
+        }
+        // A user who mixes what the mix editor lists stands in for that window; this process works inside it.
+        if (process == process::MixMixfile) {
+            plan.Skipped << skip + "runs the mixfile processes inside the mix editor's window";
             continue;
         }
         const QString program = ProgramOfProcess(process);

@@ -27,8 +27,8 @@ protected:
         return numbers;
     }
 
-    /// What the page has to say against the defaults of each mode, optional parameters included.
-    QStringList Objections(int process)
+    /// What the page has to say against the defaults of each mode, or of one, optional parameters included.
+    QStringList Objections(int process, int onlyMode = 0)
     {
         QStringList objections;
         Setup.ProcessNo = process;
@@ -40,6 +40,8 @@ protected:
         if (Page.Description().ModeCount() == 0)
             objections << "no page";
         for (int mode = 1; mode <= Page.Description().ModeCount(); ++mode) {
+            if (onlyMode != 0 && mode != onlyMode)
+                continue;
             User.Shown.clear();
             if (Page.SwitchMode(mode) && !NeedsTheUser(process, mode) && !ValidateParams(Page))
                 objections << QString("mode %1: ").arg(mode) + User.Shown.join(" / ");
@@ -70,6 +72,16 @@ TEST_F(Defaults, PassThePagesChecksOnShortAndLongSounds)
         for (const int process : processes)
             EXPECT_THAT(Objections(process), testing::IsEmpty()) << "process " << process << ", " << seconds << " s";
     }
+}
+
+TEST_F(Defaults, OfSampleCountsFitASecondOfSound)
+{
+    Setup.InfileLength = Setup.Infile2Length = "1";
+    Setup.Analysis = {"3", 1024, 128, 44100, 344};
+    const QList<std::pair<int, int>> modes = {{206, 2}, {206, 3}, {207, 2}, {207, 3},
+                                              {208, 2}, {209, 2}, {209, 3}, {228, 2}};
+    for (const auto& [process, mode] : modes)
+        EXPECT_THAT(Objections(process, mode), testing::IsEmpty()) << "process " << process << " mode " << mode;
 }
 
 } // namespace

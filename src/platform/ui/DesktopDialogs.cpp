@@ -164,9 +164,18 @@ void PlaceAsPage(QWidget* window, bool enlarge)
         ResizeWithinScreen(window, kStartingSize * (enlarge && wide ? 1.28 : 1));
         window->winId();
     }
-    // Without an owner the window manager could put the page behind the window that waits for it.
+    // Without an owner the window manager could put the page behind the window that waits for it. The caller may
+    // still be owned by this window from an earlier showing; that tie is cut first, since with owners in a circle the
+    // toolkit chases them for ever as soon as a modal box shows.
     QWidget* caller = AskingWindow();
-    window->windowHandle()->setTransientParent(caller ? caller->windowHandle() : nullptr);
+    QWindow* owner = caller && caller != window ? caller->windowHandle() : nullptr;
+    constexpr int kDeepestOwners = 32;
+    QWindow* above = owner;
+    for (int depth = 0; above && depth < kDeepestOwners; ++depth, above = above->transientParent()) {
+        if (above->transientParent() == window->windowHandle())
+            above->setTransientParent(nullptr);
+    }
+    window->windowHandle()->setTransientParent(owner);
     PlaceWindow(window, caller, BoxPlace{0, 10});
 }
 

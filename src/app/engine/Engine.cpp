@@ -57,6 +57,10 @@ void Engine::ConnectRuns()
     connect(&Dispatch, &Dispatcher::DataEditorRequested, this,
             [this](int process, int mode, const QString& input) { Data.RunDataEditorProcess(process, mode, input); });
     connect(&Dispatch, &Dispatcher::ListFilesRequested, this, [this] { Menus.Run(process::ListSoundFiles); });
+    Processes.RunByMenuItem = [this](int process) {
+        Menus.Run(process);
+        return true;
+    };
     connect(&Menus, &MenuCommands::OperationRequested, this, [this](int number) {
         switch (number) {
         case process::BreakpointToRatio:

@@ -3,6 +3,7 @@
 #include "platform/files/FileOperations.h"
 #include "platform/files/Paths.h"
 #include "platform/files/TextFile.h"
+#include "workspace/processes/ProcessSet.h"
 #include "workspace/processes/ShortNames.h"
 #include "workspace/selection/GridNavigator.h"
 
@@ -25,6 +26,9 @@ constexpr bool IsRowSourceKind(int kind)
 }
 
 constexpr int kPatchCell = 7000;
+
+/// Their menu items do more than hand the process to the dispatcher: a warning first, or a window of their own.
+constexpr ProcessSet kStartedFromMenu{"83, 229, 1891, 2102"};
 
 } // namespace
 
@@ -204,7 +208,7 @@ void ProcessList::RunSelectedProcess()
         return;
     }
     const int process = ProcessNumberByName(m_use.State.Folders.BatDir, List.Names().value(List.Shown()).trimmed());
-    if (process == 0 || (RunByMenuItem && RunByMenuItem(process)))
+    if (process == 0 || (kStartedFromMenu.Contains(process) && RunByMenuItem && RunByMenuItem(process)))
         return;
     m_use.Dispatch.RunProcess(process, 1);
 }

@@ -27,8 +27,7 @@ public:
     explicit ProcessList(const Uses& uses) : m_use(uses) {}
 
     SideList List;
-    /// The few processes that are started from their own menu items rather than through the dispatcher; true when
-    /// it took the process.
+    /// Starts the few processes whose menu items do more than the dispatcher; true when it took the process.
     std::function<bool(int process)> RunByMenuItem;
 
     void StartUp();

@@ -103,6 +103,12 @@ TEST_F(Panels, ThePatchAndProcessListsReadTheirFilesAndAskBeforeTheProgramEnds)
     ASSERT_TRUE(processes.LoadProcessList(UserFile("Processes/Processes.txt")));
     EXPECT_THAT(processes.List.Names(), ElementsAre("soft", "REVERSE"));
 
+    // A process whose menu item warns first warns when it is run from the list too.
+    processes.List.Append("SpecPrint", "SPECPRINT");
+    processes.List.ShowItem(2);
+    processes.RunSelectedProcess();
+    EXPECT_THAT(User.Shown, testing::Contains(Holds("SpPrint: Print Analysis Data")));
+
     // Emptied lists are changes too; Cancel in any question keeps the program running.
     User.Answers = {Answer::Yes};
     patches.ClearPatchList();

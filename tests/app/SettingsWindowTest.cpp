@@ -3,6 +3,7 @@
 #include "platform/files/TextFile.h"
 
 #include <QCheckBox>
+#include <QRegularExpression>
 #include <QSpinBox>
 
 namespace kv::test {
@@ -36,6 +37,22 @@ TEST_F(SettingsWindow, ASavedPageChangesNothingUntilTheRestartWhenCancelled)
     });
     Click(App->Launchfm, "Setup1");
     EXPECT_FALSE(App->Engine.State.Options.Warnings());
+}
+
+TEST_F(SettingsWindow, APlaybackDeviceThatNoListKnowsGivesWayToTheDefault)
+{
+    const QString settings = Home + "Kelvarinote.cfg";
+    const auto startWith = [&](const QString& device) {
+        QStringList lines = LinesOf(settings);
+        lines.replaceInStrings(QRegularExpression("^Wavdev\t= .*"), "Wavdev\t= " + device);
+        EXPECT_TRUE(WriteLines(settings, lines));
+        Restart();
+        return App->Engine.State.Settings.WaveDevice;
+    };
+    EXPECT_EQ(startWith("Unplugged"), kDefaultWaveDevice);
+    EXPECT_EQ(startWith("1 Test speakers"), "1 Test speakers");
+    ASSERT_TRUE(WriteLines(App->Engine.Devices.ListPath(), {"0 Primary Driver", "3 Studio monitors"}));
+    EXPECT_EQ(startWith("3 Studio monitors"), "3 Studio monitors");
 }
 
 } // namespace

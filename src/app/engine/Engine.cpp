@@ -151,6 +151,7 @@ bool Engine::StartUp(const QString& programFolder)
         return false;
     m_startupIncomplete = false;
     TempClaim.Claim(State.Folders.TempDir, State.Folders);
+    Devices.SelectWaveDevice();
 
     if (State.Options.RunCsd())
         State.Folders.CsoundDir = FindCsoundFolder(User);

@@ -22,6 +22,16 @@ QString AudioDevices::ListPath() const
     return m_state.Folders.HomeDir + kAudioDevicesFile;
 }
 
+void AudioDevices::SelectWaveDevice()
+{
+    QString& device = m_state.Settings.WaveDevice;
+    // An entry of the list keeps the number by which CDP's own player knows it, whatever the sound system calls it.
+    if (device == kDefaultWaveDevice || FindDeviceEntry(LinesOf(ListPath()), device) >= 0 ||
+        FindOutputDevice(DeviceNames(), device) >= 0)
+        return;
+    device = kDefaultWaveDevice;
+}
+
 QString AudioDevices::CdpLister() const
 {
     for (const char* lister : {"listaudevs", "paplay"}) {

@@ -19,6 +19,9 @@ public:
     std::function<QStringList()> DeviceNames;
 
     QString ListPath() const;
+    /// Keeps the playback device that the settings name while the device list or the sound system knows it, and
+    /// otherwise leaves playback to the system's default device.
+    void SelectWaveDevice();
     void UpdateAudioDeviceList();
     void ShowAudioDeviceList();
     void UpdateAudioDevs1Click();

@@ -48,6 +48,8 @@ TEST_F(SettingsExchangeTest, EverySettingOfThePageHasItsEffectAndSurvivesARestar
 
     ASSERT_TRUE(WriteLines(Home + kSettingsFileName, BuildSettingsList(page)));
     kv::Engine restarted{User, BuildInstallation(), &Speakers};
+    // The playback device is kept only while it is there.
+    restarted.Devices.DeviceNames = [] { return QStringList{"Headphones"}; };
     ASSERT_TRUE(restarted.StartUp(Home)) << User.Shown.join('\n').toStdString();
     EXPECT_EQ(BuildSettingsList(restarted.Exchange.PageOfProgram()), BuildSettingsList(page));
     EXPECT_EQ(restarted.Grid.RowCount(), 12);

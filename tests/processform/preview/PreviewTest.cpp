@@ -17,6 +17,7 @@ using testing::IsEmpty;
 
 constexpr int kBlur = 31;
 constexpr int kLoudness = 195;
+constexpr int kMerge = 169;
 
 /// The real page of a process on a steady sound at level 0.5.
 class PreviewTest : public ApplicationTest {
@@ -183,6 +184,35 @@ TEST_F(PreviewTest, ClearingThePreviewsKeepsTheDataThatThePageUses)
         Click("CancelBtn");
     });
     EXPECT_THAT(FileNamesIn(Temp(), {"~X*"}) + FolderNamesIn(Temp()).filter("~X"), IsEmpty());
+}
+
+TEST_F(PreviewTest, TheSecondInputServesEveryPreviewAndTheRunAfterThem)
+{
+    App->Engine.State.Options.Autoplay = false;
+    const auto level = [](double value) { return [value](Frames, int) { return value; }; };
+    App->Engine.Loader.LoadFile(LoadKind::RowSource, WriteSound(Scratch.Path("first.wav"), {8000}, level(0.5)));
+    App->Engine.Navigator.SelectGridCell({2, 0});
+    App->Engine.Loader.LoadFile(LoadKind::RowSource, WriteSound(Scratch.Path("second.wav"), {8000}, level(0.25)));
+    App->Engine.Navigator.SelectGridCell({1, 0});
+    TakeCommands();
+
+    WhenShown(App->GenFm3, [&] {
+        Click("PreviewBtn");
+        Click("PreviewBtn");
+        auto& delay = Find<QLineEdit>(App->GenFm3, "ScrEd1");
+        delay.selectAll();
+        QTest::keyClicks(&delay, "0");
+        Click("OKBtn");
+    });
+    App->Engine.Dispatch.RunProcess(kMerge, 1);
+    App->Engine.Navigator.CellClicked({2, 0});
+    App->Engine.Inputs.Accept();
+
+    const QStringList merges = TakeCommands().filter("submix merge");
+    ASSERT_EQ(merges.size(), 3) << "two previews and the run after a change";
+    for (const QString& merge : merges)
+        EXPECT_THAT(merge, Holds("~B_0.wav"));
+    EXPECT_EQ(LevelOf("~A_1.wav"), 0.375f) << "both sounds, each at half its level";
 }
 
 TEST_F(PreviewTest, MarkersComeFromTheMainWindowAndGoBackAfterARun)

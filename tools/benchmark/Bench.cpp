@@ -23,21 +23,19 @@ QString Bench::NewHome(const QString& name) const
     return home;
 }
 
-double Bench::TakeProgramSeconds() const
+ProgramTimes Bench::TakeProgramTimes() const
 {
-    double seconds = 0;
-    for (const QString& line : LinesOf(ProgramLog))
-        seconds += line.section('\t', 1, 1).toDouble();
+    ProgramTimes times;
+    for (const QString& line : LinesOf(ProgramLog)) {
+        const double seconds = line.section('\t', 1, 1).toDouble();
+        times.Seconds += seconds;
+        if (const QString program = line.section('\t', 0, 0); program == "sndinfo" || program == "sfprops")
+            times.QuerySeconds += seconds;
+        else
+            ++times.Commands;
+    }
     EraseFile(ProgramLog);
-    return seconds;
-}
-
-double Bench::LongestProgramSeconds() const
-{
-    double longest = 0;
-    for (const QString& line : LinesOf(ProgramLog))
-        longest = std::max(longest, line.section('\t', 1, 1).toDouble());
-    return longest;
+    return times;
 }
 
 std::optional<Bench> PrepareBench(const QString& cdpDir, const QString& scratchDir)

@@ -17,6 +17,17 @@ struct Figure {
     bool Met = true;
 };
 
+/// What the programs took since the last look.
+struct ProgramTimes {
+    double Seconds = 0;
+    /// The part of it that went to the file-information queries, which the workstation adds to what the user asked.
+    double QuerySeconds = 0;
+    /// The runs that were not such queries.
+    int Commands = 0;
+
+    double CommandSeconds() const { return Seconds - QuerySeconds; }
+};
+
 /// Where a measurement runs: a scratch program folder whose CDP folder is a mirror of the real one, so that every
 /// program run is timed on its own.
 struct Bench {
@@ -30,9 +41,8 @@ struct Bench {
     /// A fresh program folder whose settings point at the mirror.
     QString NewHome(const QString& name) const;
     /// The seconds that the programs took since the last call.
-    double TakeProgramSeconds() const;
-    /// The longest of the programs since then.
-    double LongestProgramSeconds() const;
+    double TakeProgramSeconds() const { return TakeProgramTimes().Seconds; }
+    ProgramTimes TakeProgramTimes() const;
 };
 
 std::optional<Bench> PrepareBench(const QString& cdpDir, const QString& scratchDir);

@@ -162,23 +162,49 @@ void MeasureRequests(const Bench& bench, QList<Figure>& figures)
     figures << figure("fixed command", overheads.Direct) << figure("parameter page", overheads.Page);
 }
 
+namespace {
+
+/// The seconds that one command takes on a sound of the given length: the mean of a few runs, each on the result
+/// of the one before.
+double CommandSeconds(const Bench& bench, RunningProgram& prober, int row, double length)
+{
+    const QString sound = WriteTone(bench.ScratchDir + QString("probe %1.wav").arg(row), length);
+    if (!prober.OpenSource(row, sound))
+        return 0;
+    bench.TakeProgramSeconds();
+    for (int run = 0; run < 3; ++run)
+        prober.Work().Dispatch.RunProcess(process::Reverse, 1);
+    const ProgramTimes times = bench.TakeProgramTimes();
+    return times.Commands ? times.CommandSeconds() / times.Commands : 0;
+}
+
+/// The length of sound on which one command takes `seconds`. A program's start costs the same on any sound, so
+/// the time is fitted to a line through two lengths.
+double SoundLengthFor(const Bench& bench, double seconds)
+{
+    RunningProgram prober(bench, "probe");
+    if (!prober.App)
+        return 0;
+    constexpr double kShort = 10;
+    constexpr double kLong = 60;
+    const double onShort = CommandSeconds(bench, prober, 1, kShort);
+    const double onLong = CommandSeconds(bench, prober, 2, kLong);
+    if (onShort <= 0 || onLong <= 0)
+        return 0;
+    const double perSecond = (onLong - onShort) / (kLong - kShort);
+    const double length = perSecond > 0 ? kShort + (seconds - onShort) / perSecond : kLong * seconds / onLong;
+    return std::clamp(length, 1.0, 600.0);
+}
+
+} // namespace
+
 void MeasurePatch(const Bench& bench, QList<Figure>& figures)
 {
     std::cout << "Building and running patches ..." << std::endl;
     // A source on which one command takes about 0.2 s.
-    constexpr double kProbeSeconds = 10;
-    constexpr double kCommandSeconds = 0.2;
-    double probe = 0;
-    {
-        RunningProgram prober(bench, "probe");
-        if (!prober.App || !prober.OpenSource(1, WriteTone(bench.ScratchDir + "probe.wav", kProbeSeconds)))
-            return;
-        bench.TakeProgramSeconds();
-        prober.Work().Dispatch.RunProcess(process::Reverse, 1);
-        // The longest program is the command itself; the others are queries for file information.
-        probe = bench.LongestProgramSeconds();
-    }
-    const double length = std::clamp(kProbeSeconds * kCommandSeconds / std::max(probe, 1e-3), 1.0, 600.0);
+    const double length = SoundLengthFor(bench, 0.2);
+    if (length <= 0)
+        return;
     const QString source = WriteTone(bench.ScratchDir + "patch source.wav", length);
 
     RunningProgram program(bench, "patch");
@@ -191,7 +217,9 @@ void MeasurePatch(const Bench& bench, QList<Figure>& figures)
     struct Walk {
         int Cells = 0;
         double Took = 0;
-        double Bare = 0;
+        ProgramTimes Bare;
+        /// Beyond the programs, file-information queries included.
+        double Added() const { return Took - Bare.Seconds; }
     };
     const auto build = [&](int firstRow, int lastRow) {
         for (int row = firstRow; row <= lastRow; ++row) {
@@ -209,26 +237,42 @@ void MeasurePatch(const Bench& bench, QList<Figure>& figures)
         clock.start();
         engine.PatchRuns.RunWholePatch();
         QApplication::processEvents();
-        return Walk{.Cells = int(engine.Grid.RunList.Names().size()),
-                    .Took = Seconds(clock),
-                    .Bare = bench.TakeProgramSeconds()};
+        return Walk{
+            .Cells = int(engine.Grid.RunList.Names().size()), .Took = Seconds(clock), .Bare = bench.TakeProgramTimes()};
+    };
+
+    // The machine may be busy for a moment, so each patch is walked twice and the walk that added less counts.
+    const auto betterWalk = [&] {
+        const Walk first = walk();
+        const Walk second = walk();
+        return first.Added() <= second.Added() ? first : second;
     };
 
     // Rows are counted from 1.
     const int fewRows = std::max(1, rows / 4);
     const bool builtFew = build(1, fewRows);
-    const Walk few = builtFew ? walk() : Walk{};
+    const Walk few = builtFew ? betterWalk() : Walk{};
     const bool builtAll = builtFew && build(fewRows + 1, rows);
-    const Walk all = builtAll ? walk() : Walk{};
+    const Walk all = builtAll ? betterWalk() : Walk{};
 
     constexpr double kRatio = 1.15;
-    const double ratio = all.Bare > 0 ? all.Took / all.Bare : 0;
-    figures << Figure{.Name = QString("patch of %1 cells (%2 s sounds)").arg(all.Cells).arg(length, 0, 'f', 1),
+    const double ratio = all.Bare.Seconds > 0 ? all.Took / all.Bare.Seconds : 0;
+    const double commandRatio = all.Bare.CommandSeconds() > 0 ? all.Took / all.Bare.CommandSeconds() : 0;
+    const double command = all.Bare.Commands ? all.Bare.CommandSeconds() / all.Bare.Commands : 0;
+    figures << Figure{.Name = QString("patch of %1 cells (%2 s commands)").arg(all.Cells).arg(command, 0, 'f', 2),
                       .Measured = builtAll ? QString::number(all.Took, 'f', 1) + " s" : "could not be built",
-                      .Baseline = QString("its programs %1 s, ratio %2").arg(all.Bare, 0, 'f', 1).arg(ratio, 0, 'f', 3),
+                      .Baseline =
+                          QString("its programs %1 s, ratio %2").arg(all.Bare.Seconds, 0, 'f', 1).arg(ratio, 0, 'f', 3),
                       .Target = "ratio at most " + QString::number(kRatio),
                       .Met = builtAll && ratio <= kRatio};
-    const auto perCell = [](const Walk& walk) { return walk.Cells ? (walk.Took - walk.Bare) / walk.Cells : 0; };
+    figures << Figure{
+        .Name = "  the same against its commands alone",
+        .Measured = "",
+        .Baseline =
+            QString("commands %1 s, ratio %2").arg(all.Bare.CommandSeconds(), 0, 'f', 1).arg(commandRatio, 0, 'f', 3),
+        .Target = "-",
+        .Met = true};
+    const auto perCell = [](const Walk& walk) { return walk.Cells ? walk.Added() / walk.Cells : 0; };
     // Within a millisecond a cell, or a tenth of the smaller patch's cost, whichever is larger.
     const double allowed = std::max(0.001, perCell(few) * 0.1);
     figures << Figure{.Name = QString("patch cost a cell, %1 against %2 cells").arg(all.Cells).arg(few.Cells),

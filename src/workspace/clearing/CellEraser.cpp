@@ -51,7 +51,7 @@ void CellEraser::EraseCellFiles(CellPos cell, bool withParams, const QStringList
         kept << ".mmx";
     for (const QString& file : FilesOfCell(m_state.Folders.TempDir, cell)) {
         if (!kept.contains(file.mid(base.size()), Qt::CaseInsensitive) && !spared.contains(file))
-            EraseFile(file);
+            m_results.Erase(file);
     }
 }
 
@@ -98,6 +98,7 @@ void CellEraser::EraseTempFiles()
     emit m_state.Player.ClosePlayer();
     for (const QString& file : PathsIn(m_state.Folders.TempDir, {"~*"}))
         EraseFile(file);
+    m_results.EraseLeftovers(m_state.Folders.TempDir);
 }
 
 bool CellEraser::TempFilesLeft() const

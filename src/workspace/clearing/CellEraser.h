@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dialogs/Dialogs.h"
+#include "platform/files/BackgroundEraser.h"
 #include "workspace/grid/GridModel.h"
 #include "workspace/state/WorkspaceState.h"
 
@@ -21,7 +22,8 @@ public:
     }
 
     /// Erases the results of an occupied cell, apart from `spared`. What the cell is made from (batch, mixfile,
-    /// score) stays, and so does its parameter file unless `withParams` is set.
+    /// score) stays, and so does its parameter file unless `withParams` is set. The names are free at once; the
+    /// disk space comes back a moment later.
     void EraseCellFiles(CellPos cell, bool withParams = false, const QStringList& spared = {});
 
     /// Erases every file of the cell, and its folder.
@@ -43,6 +45,7 @@ private:
     WorkspaceState& m_state;
     const GridModel& m_grid;
     Dialogs& m_user;
+    BackgroundEraser m_results;
 };
 
 } // namespace kv

@@ -1,9 +1,13 @@
+#include "platform/files/BackgroundEraser.h"
 #include "platform/files/FileOperations.h"
 #include "platform/files/Paths.h"
 #include "platform/files/TextFile.h"
 #include "platform/text/TaggedText.h"
 #include "platform/text/Text.h"
 #include "tests/support/basics/Basics.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace kv::test {
 namespace {
@@ -64,6 +68,27 @@ TEST(Copies, NeverHarmTheTarget)
     EXPECT_EQ(ReadBytes(target), "precious");
     EXPECT_TRUE(CopyFilePlain(scratch.Write("source", "new"), target));
     EXPECT_EQ(ReadBytes(target), "new");
+}
+
+TEST(Copies, ErasedInTheBackgroundFreeTheirNameAtOnceAndLeaveNothing)
+{
+    const ScratchFolder scratch;
+    const QString result = scratch.Write("~A_1.wav", "old");
+    const QString folder = scratch.Folder("~A_1.ana");
+    scratch.Write(".erasing-1-0", "left by a crash");
+    {
+        BackgroundEraser eraser;
+        ASSERT_TRUE(eraser.Erase(result));
+        // The next run writes its result at once, and no late erasure may take it.
+        EXPECT_FALSE(QFileInfo::exists(result));
+        scratch.Write("~A_1.wav", "new");
+        EXPECT_TRUE(eraser.Erase(scratch.Path("missing.wav")));
+        EXPECT_FALSE(eraser.Erase(folder));
+        eraser.EraseLeftovers(scratch.Path());
+    }
+    EXPECT_EQ(ReadBytes(result), "new");
+    EXPECT_THAT(QDir(scratch.Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                ElementsAre("~A_1.ana", "~A_1.wav"));
 }
 
 TEST(ShippedData, IsRenewedExceptWhereTheUserChangedIt)

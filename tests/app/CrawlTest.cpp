@@ -30,8 +30,9 @@ protected:
 
     void FillGrid()
     {
-        const QString sound = WriteSound(Scratch.Path("crawl tone.wav"), {2 * 44100, 44100, 2, Encoding::Bits16},
-                                         [](Frames frame, int) { return 0.3 * std::sin(double(frame) / 9); });
+        const QString sound =
+            WriteSound(Scratch.Path("crawl tone.wav"), {Frames{2} * 44100, 44100, 2, Encoding::Bits16},
+                       [](Frames frame, int) { return 0.3 * std::sin(double(frame) / 9); });
         App->Engine.Opener.RouteOpenedFile(sound);
         for (int run = 0; run < 3; ++run)
             App->Engine.Dispatch.RunProcess(process::Reverse, 1);

@@ -16,7 +16,8 @@ TEST_F(DrawnCurve, IsHeardInTheRenderedSound)
     constexpr int kRate = 44100;
     constexpr double kLevel = 0.2;
     Engine& engine = App->Engine;
-    const QString sound = WriteSound(Scratch.Path("level.wav"), {2 * kRate, kRate}, [](Frames, int) { return kLevel; });
+    const QString sound =
+        WriteSound(Scratch.Path("level.wav"), {Frames{2} * kRate, kRate}, [](Frames, int) { return kLevel; });
     engine.Loader.LoadFile(LoadKind::RowSource, sound);
 
     WhenShown(App->BrkFm, [&] {
@@ -48,7 +49,7 @@ TEST_F(DrawnCurve, IsHeardInTheRenderedSound)
     ASSERT_TRUE(engine.Dispatch.RunProcess(195, 1)) << User.Shown.join('\n').toStdString();
 
     std::optional<SoundFile> result = SoundFile::Open(engine.Grid.Cell({1, 1}).OutFile);
-    std::vector<float> samples(2 * kRate);
+    std::vector<float> samples(std::size_t{2} * kRate);
     ASSERT_TRUE(result && result->Read(samples));
     for (const auto& [time, gain] : {std::pair{0.25, 0.5}, {0.5, 1.0}, {1.0, 2.0}, {1.5, 3.0}, {1.999, 2.0}})
         EXPECT_NEAR(samples[std::size_t(time * kRate)] / kLevel, gain, 0.05) << time;

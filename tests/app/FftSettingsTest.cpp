@@ -4,6 +4,7 @@
 #include "workspace/processes/ProcessNumbers.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 namespace kv::test {
 namespace {

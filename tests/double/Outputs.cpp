@@ -57,8 +57,9 @@ public:
         const std::string extension = m_call.Command == "speculate speculate" ? "wav" : type;
         for (int i = 0; i < count; ++i) {
             const std::string number = std::to_string(std::stoi(first) + i);
-            Write(type, stem + std::string(first.size() - std::min(first.size(), number.size()), '0') + number + '.' +
-                            extension);
+            std::string name = stem;
+            name.append(first.size() - std::min(first.size(), number.size()), '0').append(number);
+            Write(type, name.append(".").append(extension));
         }
         if (m_call.Command == "shrink shrink")
             WriteText(stem + std::to_string(count), Text("mix"));

@@ -132,7 +132,7 @@ TEST_F(StarterTest, ChangesPitchAndTimeAsEachProcessShould)
 
 TEST_F(StarterTest, ReportsLengthChannelsAndPeaks)
 {
-    std::vector<float> samples(2 * 625);
+    std::vector<float> samples(std::size_t{2} * 625);
     samples[7] = -0.5F;
     Write("a.wav", 2, samples);
     Run({"copysfx -s1 -t1 a.wav b.wav"});

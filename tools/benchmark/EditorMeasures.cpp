@@ -33,7 +33,7 @@ void MeasureStoppedPlayer(const Bench& bench, QList<Figure>& figures)
     std::cout << "Watching a stopped player ..." << std::endl;
     constexpr int kRate = 44100;
     const QString path =
-        test::WriteSound(bench.ScratchDir + "short.wav", {10 * kRate, kRate, 2, test::Encoding::Bits16},
+        test::WriteSound(bench.ScratchDir + "short.wav", {Frames{10} * kRate, kRate, 2, test::Encoding::Bits16},
                          [](Frames frame, int) { return 0.3 * std::sin(double(frame) / 20); });
     test::FakeSpeakers speakers;
     Settings settings;

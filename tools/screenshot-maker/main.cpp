@@ -175,7 +175,7 @@ int main(int argc, char** argv)
     app.Engine.State.Options.Autoplay = false;
 
     const QString sound =
-        test::WriteSound(scratch.path() + "/voice and bell.wav", {4 * 44100, 44100, 2, test::Encoding::Bits16},
+        test::WriteSound(scratch.path() + "/voice and bell.wav", {Frames{4} * 44100, 44100, 2, test::Encoding::Bits16},
                          [](Frames frame, int channel) {
                              const double time = double(frame) / 44100;
                              return 0.5 * std::exp(-time) * std::sin((440 + 110 * channel) * 6.283 * time);

@@ -72,7 +72,8 @@ QStringList MakeSounds(const QString& folder)
     QStringList files;
     for (const int channels : {1, 2, 4}) {
         constexpr int rate = 44100;
-        starter::Signal sound({.What = starter::Kind::Sound, .Rate = rate, .Channels = channels}, 3 * rate);
+        starter::Signal sound({.What = starter::Kind::Sound, .Rate = rate, .Channels = channels},
+                              starter::Frame{3} * rate);
         for (starter::Frame frame = 0; frame < sound.Frames(); ++frame) {
             const double time = double(frame) / rate;
             const double envelope = std::exp(-2.0 * std::fmod(time, 0.75));

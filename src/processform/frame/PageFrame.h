@@ -5,6 +5,7 @@
 #include "processform/page/Page.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QFrame>
 #include <QMenuBar>
 #include <QWidget>

@@ -47,7 +47,7 @@ std::optional<ParamFile> ReadParamFile(const QString& path, const QString& tempD
         return std::nullopt;
 
     ParamFile file;
-    for (qsizetype i = 0; i < lines->size() && file.Strings.size() < 2 * kLongFormPairs; ++i) {
+    for (qsizetype i = 0; i < lines->size() && file.Strings.size() < qsizetype{2} * kLongFormPairs; ++i) {
         const QString key = lines->at(i).trimmed();
         if (!key.startsWith(';'))
             file.Strings << key << CompletedValue(lines->value(++i).trimmed(), FolderOf(path), tempDir, names);
@@ -59,7 +59,7 @@ std::optional<ParamFile> ReadParamFile(const QString& path, const QString& tempD
 
 QStringList FirstPairs(QStringList strings, int pairs)
 {
-    strings.resize(2 * pairs, "0");
+    strings.resize(qsizetype{2} * pairs, "0");
     return strings;
 }
 

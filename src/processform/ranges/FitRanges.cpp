@@ -130,7 +130,7 @@ constexpr Rule kTimesInSeconds[] = {
     {"138, 146, 149",            "1",         [](const Fit& f) { if (f.Ms < 100) f.Param.Low = f.LengthText(); }},
     {"139, 147",                 "3",         WholeLengthIfShort},
     {"140-145, 148",             "2",         WholeLengthIfShort},
-    {"194",                      "2",         [](const Fit& f) { if (f.Secs < 20) f.High(f.Ms / 2); }},
+    {"194",                      "2",         [](const Fit& f) { if (f.Secs < 20) f.High(std::trunc(f.Secs * 500)); }},
     {"206-209, 211, 212, 228",   "2, 4",      [](const Fit& f) { f.High(f.Secs * f.Input.Analysis.SampleRate / 1000); }},
     {"2132",                     "1",         [](const Fit& f) { f.High(f.Secs / 2); }},
     {"2790",                     "2",         [](const Fit& f) { f.High(f.Secs / 2 * 1000 - 1); }},

@@ -26,7 +26,7 @@ constexpr ProcessSet kTakeSecondTrace{"266-267"};
 constexpr auto kCommand = "{P} {F} %2_%3{c}{ie} {I2} %n%_%o%{c}{oe} {A}";
 
 /// A file of a single formant is a header and three windows; anything larger follows a sound through time.
-constexpr qint64 kLargestSingleFormant = 12 * 1024;
+constexpr qint64 kLargestSingleFormant = qint64{12} * 1024;
 /// Four octaves up. A line that mostly lies above this is in Hertz.
 constexpr double kLargestLikelyRatio = 16;
 

@@ -5,6 +5,7 @@
 #include "platform/files/TextFile.h"
 #include "workspace/filetypes/FileType.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QUrl>
 

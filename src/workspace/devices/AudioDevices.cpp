@@ -8,6 +8,8 @@
 #include "runengine/scripts/ScriptText.h"
 #include "workspace/settings/AudioDeviceList.h"
 
+#include <QFile>
+
 namespace kv {
 
 AudioDevices::AudioDevices(WorkspaceState& state, Dialogs& dialogs, TScriptFm& writer, ScriptRunner& runner,

@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::size_t IndexOf(CellPos cell)
 {
-    return static_cast<std::size_t>((cell.Row - 1) * (kMaxCols + 1) + cell.Col);
+    return static_cast<std::size_t>(cell.Row - 1) * (kMaxCols + 1) + static_cast<std::size_t>(cell.Col);
 }
 
 } // namespace

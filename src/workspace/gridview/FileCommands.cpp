@@ -47,7 +47,8 @@ void FileCommands::AddOpenCommands()
     FileOpener& opener = m_engine.Opener;
     const MenuBuilder section = m_frame.Menus().Section(MenuSection::FileOpen);
     const MenuBuilder menu = section.Submenu("&Open");
-    const auto addButton = [this](const QString& name, const Glyph& picture, const QString& hint, Handler onClick) {
+    const auto addButton = [this](const QString& name, const Glyph& picture, const QString& hint,
+                                  const Handler& onClick) {
         m_frame.AddToolButton(ToolGroup::Open, name, DrawnIcon(picture), hint, [this, onClick] {
             m_frame.FocusGrid();
             onClick();

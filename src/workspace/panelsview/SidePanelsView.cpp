@@ -79,7 +79,7 @@ private:
 
 /// The visible half of a list: its names, and the folder of the entry shown when the entries are paths.
 QWidget* ListBox(SideList& list, const QString& comboName, const QString& hint, const QString& folderName,
-                 Handler onChoose, Handler toGrid)
+                 const Handler& onChoose, const Handler& toGrid)
 {
     auto* box = new QWidget;
     auto* layout = new QVBoxLayout(box);
@@ -336,7 +336,7 @@ void SidePanelsView::AddMenuItems()
     ProcessList& processes = m_engine.Processes;
     SpareSlot& spare = m_engine.Spare;
     FileSaver& saver = m_engine.Saver;
-    const auto then = [this](Handler command) {
+    const auto then = [this](const Handler& command) {
         return [this, command] {
             command();
             m_frame.FocusGrid();

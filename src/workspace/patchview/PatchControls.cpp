@@ -6,6 +6,8 @@
 #include "workspace/gridview/PatchGridView.h"
 #include "workspace/patchview/CopyRangePanel.h"
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QList>
 #include <QMenu>
 #include <QString>
@@ -148,7 +150,7 @@ void PatchControls::LoadPatchBtnClick()
     }
 }
 
-Handler PatchControls::ThenGrid(Handler command)
+Handler PatchControls::ThenGrid(const Handler& command)
 {
     return [this, command] {
         command();

@@ -22,7 +22,7 @@ private:
     void AddCellItems();
     void LoadPatchBtnClick();
     /// The command, after which the grid has the keyboard again.
-    Handler ThenGrid(Handler command);
+    Handler ThenGrid(const Handler& command);
 
     MainFrame& m_frame;
     Engine& m_engine;

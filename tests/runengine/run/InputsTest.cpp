@@ -7,7 +7,6 @@
 namespace kv::test {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

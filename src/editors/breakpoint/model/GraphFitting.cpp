@@ -173,7 +173,7 @@ GraphPoints Thinned(const GraphPoints& points, int count)
     struct Stretch {
         double Error;
         std::size_t Size, First, Worst;
-        auto operator<=>(const Stretch&) const = default;
+        auto operator<=>(const Stretch&) const = default; // NOLINT(modernize-use-nullptr)
     };
     std::priority_queue<Stretch> stretches;
     const auto examine = [&](std::size_t first, std::size_t last) {

@@ -63,7 +63,7 @@ bool DataFiles::MayLoad(const QString& path)
 bool DataFiles::LoadInfile(const QString& path)
 {
     // The caller may pass one of the values that change here.
-    const QString file = path;
+    const QString file = path; // NOLINT(performance-unnecessary-copy-initialization)
     InFile = file;
     if (!MayLoad(file))
         return false;

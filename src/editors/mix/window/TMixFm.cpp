@@ -38,8 +38,6 @@ const QString kBatchName = QStringLiteral("~mixfile.bat");
 const QString kFinishLine = QStringLiteral("echo  ----- CDP FINISHED -----");
 const QString kMixFilter = QStringLiteral("Mixfiles (*.mix)|*.mix|Any files (*.*)|*.*");
 const QString kNoMixfile = QStringLiteral("Please open a mixfile to process.");
-constexpr int kShortFileGroup = 72;
-constexpr int kTallFileGroup = 113;
 
 const QString kSoundFilter =
     QStringLiteral("Soundfiles (*.WAV)|*.WAV|Soundfiles (*AIF)|*.AIF|Soundfiles (*AIFF)|*.AIFF|Soundfiles (*AFC)|*.AFC|"
@@ -193,7 +191,7 @@ void TMixFm::MakeMenus(QLayout* layout)
         {"Spacewarp1", "S&pacewarp", "Alt+P", 7},  {"Sync1", "&Synchronise", "Alt+S", 8},
         {"Timewarp1", "&Timewarp", "Alt+T", 9},    {"Timegaps1", "Timewarp &Gaps", "Alt+G", 10}};
     for (const auto& [name, caption, key, kind] : kinds)
-        process.Item(name, caption, key, [this, kind] { StartMixfileProcess(kind); });
+        process.Item(name, caption, key, [this, number = kind] { StartMixfileProcess(number); });
     process.Separator();
     m_displayAfter = process.Menu()->addAction("Display after Process");
     m_displayAfter->setObjectName("DisplayAfter1");

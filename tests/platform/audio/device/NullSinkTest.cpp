@@ -38,6 +38,7 @@ pid_t Spawn(const QStringList& command, const QString& output = "/dev/null")
     for (const QString& word : command)
         words.push_back(word.toLocal8Bit());
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (QByteArray& word : words)
         arguments.push_back(word.data());
     arguments.push_back(nullptr);
@@ -76,7 +77,8 @@ protected:
                            m_recording.fileName());
         ASSERT_NE(m_recorder, 0) << "parec is not installed";
         ASSERT_TRUE(QTest::qWaitFor([&] { return m_recording.open(QIODevice::ReadOnly); }, kPatience));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Recording().size() >= kSettleSeconds * kSinkRate; }, kPatience))
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return Recording().size() >= qsizetype{kSettleSeconds} * kSinkRate; }, kPatience))
             << "the sink does not deliver";
     }
 

@@ -106,7 +106,16 @@ bool NamesFolder(const Word& word)
 /// The files that a word names; a folder stands for the files in it.
 Paths FilesOf(const Word& word)
 {
-    Paths files = NamesFolder(word) ? ListFolder(Locate(word.Text)) : Matches(word);
+    if (word.HasWildcards()) {
+        Paths files = Matches(word);
+        std::erase_if(files, IsFolder);
+        return files;
+    }
+    // A missing name is looked for without regard to case, which reads the whole folder: once is enough.
+    const fs::path found = Locate(word.Text);
+    if (!IsFolder(found))
+        return Exists(found) ? Paths{found} : Paths();
+    Paths files = ListFolder(found);
     std::erase_if(files, IsFolder);
     return files;
 }

@@ -16,8 +16,11 @@ template <typename Visit>
 void VisitNames(const fs::path& folder, Visit visit)
 {
     std::error_code error;
-    for (fs::directory_iterator it(folder.empty() ? "." : folder, error), end; !error && it != end; it.increment(error))
-        visit(it->path().filename().native());
+    for (fs::directory_iterator it(folder.empty() ? "." : folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string_view path = it->path().native();
+        visit(path.substr(path.find_last_of(fs::path::preferred_separator) + 1));
+    }
 }
 
 fs::path LocateIn(const fs::path& folder, const fs::path& name)
@@ -26,7 +29,7 @@ fs::path LocateIn(const fs::path& folder, const fs::path& name)
         return folder / name;
     // Of several names that differ only in case, the first in sorted order, whatever order the system lists them in.
     std::string found;
-    VisitNames(folder, [&](const std::string& entry) {
+    VisitNames(folder, [&](std::string_view entry) {
         if (SameIgnoringCase(entry, name.native()) && (found.empty() || entry < found))
             found = entry;
     });
@@ -114,9 +117,9 @@ std::vector<fs::path> Matches(const Word& word)
     }
     const fs::path folder = Locate(path.parent_path());
     std::vector<std::string> names;
-    VisitNames(folder, [&](const std::string& entry) {
+    VisitNames(folder, [&](std::string_view entry) {
         if (FitsMask(entry, mask))
-            names.push_back(entry);
+            names.emplace_back(entry);
     });
     std::ranges::sort(names);
     std::vector<fs::path> entries;

@@ -123,6 +123,8 @@ public:
         QString SpareFile;
         /// The further input is to hold transposition ratios, made from the pitch of a sound.
         bool Ratios = false;
+        /// The sounds are to be three, as those that pass by in pairs need an odd number.
+        bool OddCount = false;
     };
 
     Attempt Run(int process, int mode, const QString& input, bool onSelection, const Preparation& preparation,
@@ -146,6 +148,7 @@ public:
         // Optional further inputs are given too, since some modes need them.
         const int sources = code == 0 || (code < 0 && !preparation.FurtherInputs) ? 1
                             : TakesSingleInput(std::abs(code))                    ? 2
+                            : preparation.OddCount                                ? 3
                                                                                   : 4;
         const bool makesSource = types.InType == FileType::None;
         for (int row = sources; row >= (makesSource ? 2 : 1); --row) {
@@ -482,6 +485,10 @@ Tally RunJobs(const Installation& installation, const Options& options, const Ne
                     }
                     if (attempt.Problem.contains("more than 1")) {
                         preparation.FurtherInputs = true;
+                        attempt = runner.Run(job.Process, mode, input, onSelection, preparation);
+                    }
+                    if (attempt.Problem.contains("odd number of sounds")) {
+                        preparation.OddCount = true;
                         attempt = runner.Run(job.Process, mode, input, onSelection, preparation);
                     }
                     const QStringList commands =

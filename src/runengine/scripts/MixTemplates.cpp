@@ -86,6 +86,11 @@ QString MissingSounds(const CellScript& script)
     if (script.Runs("transit doplfilt") && further < 3)
         return "This process needs four sounds or more: approaching near and far, then departing near and far.\n"
                "Please choose at least three further inputs.";
+    // The sounds pass by in pairs around the one in the middle.
+    const bool sequence = script.Runs("transit sequence") || script.Runs("transit list");
+    if (sequence && (further < 2 || further % 2 != 0))
+        return "This process needs an odd number of sounds, three or more.\n"
+               "Please choose an even number of further inputs, at least two.";
     return {};
 }
 

@@ -65,6 +65,10 @@ TEST_F(WriterTest, RefusesWhatCannotRunAndRecordsNothing)
         {with(RequestFor(2223, "transit doplfilt 1", "1 2 12 80 0.8 0.8", 1),
               [](auto& r) { r.Request.Infile2 = "~B_0.wav"; }),
          "four sounds or more"},
+        {with(RequestFor(2224, "transit sequence 1", "1 2 80 0.8", 1),
+              [](auto& r) { r.Request.Infile2 = "~B_0.wav ~C_0.wav ~D_0.wav"; }),
+         "odd number of sounds"},
+        {RequestFor(1777, "transit list 1", "1 2 80 0.8", 1), "odd number of sounds"},
     };
     for (const auto& [request, message] : cases) {
         User.Shown.clear();

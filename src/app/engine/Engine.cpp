@@ -108,6 +108,7 @@ void Engine::ConnectTools()
     connect(&WithForm, &FormRoad::PaulstretchRendered, this,
             [this](const QString& length, CellPos cell) { Scripts.WritePaulstretchCsd(length, cell); });
     connect(&Inputs, &SecondaryInputs::CsoundInputsChosen, this, [this] { Scripts.PrepareCsoundInputs(); });
+    connect(&Finisher, &RunFinisher::ViewerRequested, &Tools, &OutsideTools::ViewRunOutput);
     connect(&Opener, &FileOpener::MidiConversionWanted, this,
             [this](const QString& file) { Midi.ConvertMidiToSequence(file); });
     connect(&Menus, &MenuCommands::OperationRequested, this, [this](int number) {

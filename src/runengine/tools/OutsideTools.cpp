@@ -92,6 +92,20 @@ void OutsideTools::ViewSF1Click()
     m_dialogs.Note("No valid sound/analysis file to view.");
 }
 
+void OutsideTools::ViewRunOutput(const QString& file)
+{
+    if (!IsFileOfType(file, FileType::Sound))
+        return;
+    // CDP's viewer draws these best; where it is not installed, the user's editor or the desktop's program shows them.
+    QString viewer = FindProgram(m_state.Folders.CDPDir, "Viewsf.exe");
+    if (viewer.isEmpty() && FileExists(m_state.Settings.Viewer))
+        viewer = m_state.Settings.Viewer;
+    if (viewer.isEmpty())
+        m_runner.ShellOpen(QUrl::fromLocalFile(file));
+    else
+        m_runner.ShellRun(FolderOf(viewer), viewer, {file});
+}
+
 void OutsideTools::Break1Click()
 {
     const QString file = ToolFile(false);

@@ -27,6 +27,8 @@ public:
 
     void OpenSoundfileViewer();
     void ViewSF1Click();
+    /// Shows the pseudo-sound that a level or formant view has just written.
+    void ViewRunOutput(const QString& file);
     void Break1Click();
     void Grainmill1Click();
     void MusiCalc1Click();

@@ -2,6 +2,8 @@
 
 #include "starter/signal/SignalFile.h"
 
+#include <QThread>
+
 namespace kv::test {
 namespace {
 
@@ -181,6 +183,21 @@ TEST_F(RunTest, ATextOutputBecomesTheSpareFileAndBlocksUndo)
     EXPECT_EQ(State.Panels.SpareFile(), Temp("~start.txt"));
     Engine.Undo.Undo();
     EXPECT_THAT(User.Shown, ElementsAre(Holds("Can't undo a SPARE FILE")));
+}
+
+TEST_F(RunTest, ALevelViewIsShownInTheViewer)
+{
+    constexpr int kViewLevel = 2162;
+    const QString seen = Scratch.Path("seen.txt");
+    State.Settings.Viewer = Scratch.Write("viewer", ("#!/bin/sh\necho \"$1\" > '" + seen + "'\n").toUtf8());
+    QFile(State.Settings.Viewer).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    OpenSource(1);
+    ASSERT_TRUE(Run(kViewLevel)) << User.Shown.join('\n').toStdString();
+
+    for (int wait = 0; wait < 100 && FileSize(seen) <= 0; ++wait)
+        QThread::msleep(50);
+    EXPECT_THAT(LinesOf(seen), ElementsAre(Temp("~A_0vu.wav")));
+    EXPECT_EQ(State.Panels.SpareFile(), Temp("~A_0vu.wav"));
 }
 
 TEST_F(RunTest, ChannelsGoIntoTheRowsBelowAndAreUndoneTogether)

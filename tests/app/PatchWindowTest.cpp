@@ -330,6 +330,20 @@ TEST_F(PatchWindow, KeysJumpToCellsAndRowsThatHoldSomethingAndOpenThePanels)
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "PatchesCombo");
 }
 
+TEST_F(PatchWindow, TheShownFileOfThePoolBecomesAFurtherInput)
+{
+    OpenRow(1, Tone("voice.wav", 900));
+    Eng().Dispatch.RunProcess(process::MergeTwo);
+    ASSERT_TRUE(Eng().State.Panels.InputsShowing());
+    Eng().Pool.AddToPool(Tone("bell.wav", 2000));
+    Eng().Pool.List.ShowItem(0);
+
+    QTest::keyClick(&App->Launchfm, Qt::Key_F7);
+    EXPECT_THAT(User.Shown, IsEmpty()) << User.Shown.join('\n').toStdString();
+    EXPECT_EQ(Grid().Cell({2, 0}).InFile, Scratch.Path("bell.wav"));
+    EXPECT_EQ(Eng().Inputs.List.Entries(), QStringList{Temp("~B_0.wav")});
+}
+
 TEST_F(PatchWindow, PanelBackgroundsAndTheInputsPanelAnnounceThemselves)
 {
     QStringList spoken;

@@ -29,7 +29,9 @@ TLaunchfm::TLaunchfm(Engine& engine) : MainFrame(engine.State), m_engine(engine)
     setObjectName("Launchfm");
     AddGrid();
     m_player = new PlayerPanel(*this, engine.State, engine.Grid, engine.Player, engine.MarkerCommands, engine.Paste);
-    new InputsPanel(*this, engine.State, engine.Inputs, engine.Picker);
+    auto* inputs = new InputsPanel(*this, engine.State, engine.Inputs, engine.Picker);
+    connect(inputs, &InputsPanel::PoolImportRequested, this,
+            [&engine] { engine.Picker.ImportFromPool(engine.Pool.List.IsEmpty(), engine.Pool.List.ShownEntry()); });
     AddUndoControls(*this, engine.State, engine.Undo);
     AddPresetCommands(*this, engine.ParamRun, engine.PresetFiles);
     AddProcessMenus();

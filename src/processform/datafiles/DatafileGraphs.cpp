@@ -132,7 +132,9 @@ void DatafileGraphs::OpenGraphEditor()
     if (IsGraphable(m_page, param))
         request.WavFile = m_page.Setup.PlayerFile;
 
-    const GraphResult result = Show(request);
+    const GraphResult result = Show(
+        request, {"DATA ERROR: Cannot draw graph\nEITHER data not numerical OR X < previous X",
+                  "Message: DATA ERROR. Cannot draw graph. Either data is not numerical OR X less than previous X"});
     m_data.UseFile(result.Saved ? result.EditFile : m_data.CurrentDatafile());
 }
 
@@ -254,14 +256,11 @@ std::optional<LoadMode> DatafileGraphs::ChooseGraphDisplay(int param)
     return kModes[chosen - request.Choices.begin()];
 }
 
-GraphResult DatafileGraphs::Show(const GraphRequest& request)
+GraphResult DatafileGraphs::Show(const GraphRequest& request, const DataErrorTexts& error)
 {
     GraphResult result = m_editor.ShowGraphEditor(request);
-    if (result.DataError) {
-        m_page.Voice.Tell(
-            BoxKind::Error, "DATA ERROR: Cannot draw graph\nEITHER data not numerical OR X < previous X",
-            "Message: DATA ERROR. Cannot draw graph. Either data is not numerical OR X less than previous X");
-    }
+    if (result.DataError)
+        m_page.Voice.Tell(BoxKind::Error, error.Shown, error.Spoken);
     return result;
 }
 
@@ -285,7 +284,9 @@ void DatafileGraphs::EditInfileGraph()
         scale.YMid = (axis->Low + axis->High) / 2;
         scale.YHigh = axis->High;
     }
-    if (Show(request).Saved)
+    if (Show(request, {"DATA ERROR: Cannot draw graph\nEITHER data not numerical OR X < prev. X",
+                       "Message: DATA ERROR: Cannot draw graph. Either data not numerical or X < previous X"})
+            .Saved)
         m_page.Preview.Valid = false;
 }
 

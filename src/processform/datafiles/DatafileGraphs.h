@@ -25,7 +25,11 @@ private:
     void SetYAxis(GraphScale& scale, const ParamEntry& entry) const;
     bool CheckBreakpointData();
     std::optional<LoadMode> ChooseGraphDisplay(int param);
-    GraphResult Show(const GraphRequest& request);
+    struct DataErrorTexts {
+        QString Shown;
+        QString Spoken;
+    };
+    GraphResult Show(const GraphRequest& request, const DataErrorTexts& error);
 
     Page& m_page;
     ParamDatafile& m_data;

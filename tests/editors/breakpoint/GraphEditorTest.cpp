@@ -59,7 +59,7 @@ TEST_F(GraphEditing, EachWayOfLoadingFitsWhatItShould)
     };
     const Case cases[] = {
         {LoadMode::Open, "0 -3,2 5", "0 -3,2 5", 2, -5, 5},
-        {LoadMode::Open, "0.5 0.5,2 4.2", "0 0.0,0.5 0.5,2 4.2", 2, 0, 5},
+        {LoadMode::Open, "0.5 0.5,2 4.2", "0 0.00,0.5 0.5,2 4.2", 2, 0, 5},
         {LoadMode::Open, "0 1,2 1", "0 1,2 1", 2, 0, 10},
         {LoadMode::Import, "0 1,5 20", "0 1,5 10,10 10", 10, 0, 10},
         {LoadMode::Import, "0 1,12 2", "0 1,12 2", 12, 0, 10},
@@ -71,6 +71,23 @@ TEST_F(GraphEditing, EachWayOfLoadingFitsWhatItShould)
         EXPECT_EQ(std::tie(Graph.Scale().XHigh, Graph.Scale().YLow, Graph.Scale().YHigh),
                   std::tie(expected.XHigh, expected.YLow, expected.YHigh));
     }
+}
+
+TEST_F(GraphEditing, AFileOfRoundNumbersDoesNotCoarsenTheAxes)
+{
+    constexpr GraphScale kGains{.XHigh = 3, .Sign = YSign::AroundMid, .YLow = 0, .YMid = 1, .YHigh = 4, .YDecimals = 3};
+    const std::tuple<GraphScale, LoadMode, double, QString> cases[] = {
+        {kTenByTen, LoadMode::Open, 0.025, "1.500,0.25"},
+        {kTenByTen, LoadMode::OpenX, 0.025, "1.500,0.25"},
+        {kGains, LoadMode::Open, 0.05, "1.500,0.100"},
+    };
+    for (const auto& [scale, mode, height, point] : cases) {
+        File.Begin({.Scale = scale, .Load = mode, .EditFile = Write("0.000 0,3.000 0")});
+        Graph.InsertPointAt({0.5, height});
+        EXPECT_EQ(Joined({Graph.CurrentPoint().XText, Graph.CurrentPoint().YText}), point) << int(mode);
+    }
+    Load("0 0.1234,2.25 1", LoadMode::Open);
+    EXPECT_EQ(std::pair(Graph.Scale().XDecimals, Graph.Scale().YDecimals), std::pair(3, 4));
 }
 
 TEST_F(GraphEditing, AFileThatCannotBeDrawnIsNeverOverwritten)

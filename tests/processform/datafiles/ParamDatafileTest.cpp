@@ -105,7 +105,8 @@ TEST_F(ParamData, AnInputFileKeepsItsValuesInTheGraph)
     Setup.InfileType = FileType::Breakpoint;
     Open({1, SameParams(1, kOptional)});
     Graphs.EditInfileGraph();
-    EXPECT_THAT(LinesOf(Setup.Infile), ElementsAre("0\t220", "2.5\t330"));
+    // The edit of the first point to 0.5 stops at the lowest value of the file.
+    EXPECT_THAT(LinesOf(Setup.Infile), ElementsAre("0\t220.00", "2.5\t330"));
 }
 
 TEST_F(ParamData, AnEnvelopeEditedAsTextBecomesTheOutput)

@@ -63,7 +63,7 @@ void FitYAxis(GraphScale& scale, const GraphPoints& points, const LoadOptions& o
         const YSign sign = bothSigns && options.DataDecidesSign ? YSign::AroundZero : YSign::Plain;
         TakeYAxis(scale, sign, low > 0 && low < 1 ? 0 : low, 0, high);
     }
-    scale.YDecimals = MostDecimals(points, &GraphPoint::YText);
+    scale.YDecimals = std::max(MostDecimals(points, &GraphPoint::YText), options.LeastYDecimals);
 }
 
 void ClampToYAxis(GraphData& graph)
@@ -94,15 +94,16 @@ void StretchToXAxis(GraphData& graph)
     }
 }
 
-void FitTimes(GraphData& graph, LoadMode mode)
+void FitTimes(GraphData& graph, const LoadOptions& options)
 {
+    const LoadMode mode = options.Mode;
     auto& [scale, points, atStart, atEnd] = graph;
     const double lastX = points.last().X();
     const bool outgrown = !scale.HasX() || (mode == LoadMode::Import && lastX > scale.XHigh);
     scale.XLow = 0;
     if (lastX > 0 && (mode == LoadMode::Open || mode == LoadMode::OpenX || outgrown)) {
         scale.XHigh = lastX;
-        scale.XDecimals = MostDecimals(points, &GraphPoint::XText);
+        scale.XDecimals = std::max(MostDecimals(points, &GraphPoint::XText), options.LeastXDecimals);
     } else if (mode == LoadMode::Rescale && lastX > 0 && lastX != scale.XHigh) {
         StretchToXAxis(graph);
     }
@@ -154,7 +155,7 @@ GraphData FitLoadedFile(BreakpointFile file, const GraphScale& scale, const Load
     if (file.Holds == Columns::YOnly)
         SpreadValues(graph, options.KeepXScale);
     else
-        FitTimes(graph, options.Mode);
+        FitTimes(graph, options);
     return graph;
 }
 

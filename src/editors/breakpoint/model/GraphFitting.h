@@ -26,6 +26,10 @@ struct LoadOptions {
     bool DataDecidesSign = true;
     /// A list of values is spread over the X axis, which makes breakpoints of it.
     bool KeepXScale = false;
+    /// The fewest places that fitting leaves the axes: a file of round numbers, such as a new level line, must
+    /// still let the user draw as finely as the caller's axes do.
+    int LeastXDecimals = 0;
+    int LeastYDecimals = 0;
 };
 
 /// The graph that a file makes on the axes in use.

@@ -95,6 +95,8 @@ GraphFile::Loaded GraphFile::LoadBrkFile(const QString& file, LoadOptions option
         content->Points = Thinned(content->Points, kMaxGraphPoints);
     }
     options.KeepXScale = KeepXScale();
+    options.LeastXDecimals = m_request.Scale.XDecimals;
+    options.LeastYDecimals = m_request.Scale.YDecimals;
     m_graph.Assign(FitLoadedFile(std::move(*content), m_graph.Scale(), options));
     Adopt(file);
     return Loaded::Yes;

@@ -2,6 +2,7 @@
 #include "platform/files/TextFile.h"
 #include "tests/support/application/ApplicationTest.h"
 #include "tests/support/sound/Sounds.h"
+#include "workspace/processes/ProcessNumbers.h"
 
 #include <QLineEdit>
 
@@ -40,6 +41,33 @@ TEST_F(ParameterPage, ASpeedChangeEndsInTheNextCell)
     const QString history = App->Engine.History.Lines().join('\n');
     EXPECT_THAT(history, Holds("modify speed 2"));
     EXPECT_THAT(history, Holds("SEMITONES:\t12"));
+}
+
+TEST_F(ParameterPage, TakesTheMarkersWholeAndReturnsThemOnlyWhenAsked)
+{
+    Engine& engine = App->Engine;
+    engine.Opener.RouteOpenedFile(
+        WriteSound(Scratch.Path("two seconds.wav"), {88200, 44100, 1, Encoding::Bits16}, Counting));
+    engine.Markers.SetMarker(1, "0.25");
+    engine.Markers.SetMarker(2, "1.5");
+    TGenFm3& page = App->GenFm3;
+    const auto render = [&](const QString& to, bool keepReturn) {
+        QStringList arrived;
+        WhenShown(page, [&] {
+            arrived = {Find<QLineEdit>(page, "FromEd").text(), Find<QLineEdit>(page, "ToEd").text()};
+            if (!keepReturn)
+                Click(page, "ReturnMarkers1");
+            Find<QLineEdit>(page, "ToEd").setText(to);
+            Click(page, "OKBtn");
+        });
+        EXPECT_TRUE(engine.Dispatch.RunProcess(process::Loudness, 1)) << User.Shown.join('\n').toStdString();
+        return arrived;
+    };
+
+    EXPECT_EQ(render("1.75", true), (QStringList{"0.25", "1.5"}));
+    EXPECT_EQ(engine.Markers.All().mid(0, 3), (QStringList{"0.25", "1.75", ""}));
+    EXPECT_EQ(render("0.9", false), (QStringList{"0.25", "1.75"}));
+    EXPECT_EQ(engine.Markers.Marker(2), "1.75");
 }
 
 } // namespace

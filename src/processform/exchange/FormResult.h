@@ -34,7 +34,7 @@ struct FormResult {
 
     QString LoopStart;
     QString LoopEnd;
-    QStringList Markers; ///< Those after the first, when the page is to return its markers; else empty.
+    QStringList Markers; ///< All the page's markers, when it is to return them; else empty.
 
     QStringList ParamSummary;     ///< For the history entry.
     QStringList PitchDefaults;    ///< Six values after the pitch-extraction settings page, else empty.

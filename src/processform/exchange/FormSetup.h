@@ -56,7 +56,7 @@ struct FormSetup {
     bool UseLoopPoints = false; ///< Only the Selection, from LoopStart to LoopEnd, is processed.
     QString LoopStart;
     QString LoopEnd;
-    QStringList Markers; ///< The main window's markers after the first; empty unless UseMarks is set.
+    QStringList Markers; ///< All the main window's markers; empty unless UseMarks is set.
 
     int FirstDevice = 0;
     int LastDevice = 0;

@@ -43,7 +43,7 @@ void ProcessForm::PrepareForProcess(const FormSetup& setup)
     switches.UseGlobalPresets = setup.UseGlobalPresets;
     switches.UseMarks = setup.UseMarks;
     if (setup.UseMarks)
-        Page.Markers.Assign(setup.Markers);
+        Page.Markers.Adopt(setup.Markers);
 
     if (setup.ReEditCell)
         m_renderedInfile = setup.Infile;
@@ -88,7 +88,7 @@ bool ProcessForm::Render()
     m_result.ParamSummary = BuildParamSummary(Page);
     ParamsToMarkers(Page);
     if (Page.Switches.ReturnMarkers() && !Page.Markers.To().trimmed().isEmpty())
-        m_result.Markers = Page.Markers.All().mid(1);
+        m_result.Markers = Page.Markers.All();
     emit Rendered(m_result);
     ClosePage();
     return true;

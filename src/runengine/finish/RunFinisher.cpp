@@ -142,7 +142,7 @@ bool RunFinisher::PlaceInCell(const ProcessRun& run, const QString& output)
                                            numbered ? run.Written.Tokens : QStringList());
     }
     if (!run.Form.Markers.isEmpty())
-        m_use.Markers.Assign(run.Form.Markers);
+        m_use.Markers.Adopt(run.Form.Markers);
     m_use.State.Patch.UndoName = ProcessShortName(m_use.State.Folders.BatDir, run.Process());
     m_use.State.Status.State = kFinishedStatus;
     m_use.Display.ShowCellStatus(CellStatus::Current);

@@ -103,7 +103,7 @@ void FormPreparer::SetupProcessForm(FormSetup& setup, const ProcessInput& input,
     SetOptions(setup);
     SetLoopPoints(setup, input.Cell);
     if (setup.UseMarks) {
-        setup.Markers = m_use.Markers.All().mid(1);
+        setup.Markers = m_use.Markers.All();
         OfferTimesFile(setup);
     }
 }

@@ -36,6 +36,16 @@ void MarkerList::Assign(const QStringList& times)
     ShowMarkerPair(1);
 }
 
+void MarkerList::Adopt(const QStringList& markers)
+{
+    m_markers = markers.mid(0, kMaxMarkers);
+    m_markers.resize(kMaxMarkers);
+    const auto last = std::find_if(m_markers.crbegin(), m_markers.crend(),
+                                   [](const QString& time) { return !time.trimmed().isEmpty(); });
+    m_count = std::max(1, int(std::distance(last, m_markers.crend())));
+    ShowMarkerPair(1);
+}
+
 void MarkerList::CopyFrom(const MarkerList& other)
 {
     m_markers = other.m_markers;

@@ -39,6 +39,8 @@ public:
     void ClearMarkers() { Assign({}); }
     /// Marker 1 is "0", followed by as many of `times` as fit.
     void Assign(const QStringList& times);
+    /// Takes `markers` as they stand, marker 1 included, as another window hands them over.
+    void Adopt(const QStringList& markers);
     void CopyFrom(const MarkerList& other);
 
     /// Empties the right marker's place by moving it and those after it up. The list must not be full.

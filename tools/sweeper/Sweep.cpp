@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -66,9 +67,14 @@ QList<int> PageNumbers(const QString& batDir)
     return numbers;
 }
 
-/// The sounds that every process is tried on: pitched and with an attack, three seconds long.
+/// The sounds that every process is tried on, three seconds long: pitched notes that attack and decay. A little exact
+/// silence leads in and parts the notes, as the processes that find events by runs of zeros need.
 QStringList MakeSounds(const QString& folder)
 {
+    constexpr double kNote = 0.75;
+    constexpr double kSounding = 0.65;
+    constexpr double kFade = 0.01;
+    constexpr double kLeadIn = 0.02;
     QStringList files;
     for (const int channels : {1, 2, 4}) {
         constexpr int rate = 44100;
@@ -76,7 +82,9 @@ QStringList MakeSounds(const QString& folder)
                               starter::Frame{3} * rate);
         for (starter::Frame frame = 0; frame < sound.Frames(); ++frame) {
             const double time = double(frame) / rate;
-            const double envelope = std::exp(-2.0 * std::fmod(time, 0.75));
+            const double inNote = std::fmod(time, kNote);
+            const double fade = std::clamp((kSounding - inNote) / kFade, 0.0, 1.0);
+            const double envelope = time < kLeadIn ? 0.0 : std::exp(-2.0 * inNote) * fade;
             for (int channel = 0; channel < channels; ++channel)
                 sound.At(frame, channel) = float(0.3 * envelope * std::sin(2 * M_PI * (220 + 55 * channel) * time));
         }

@@ -11,7 +11,6 @@
 namespace kv {
 namespace {
 
-constexpr int kAnyTextInput = 79;
 const QString kVaribankBanner = "-------- GENERATE VARIBANK DATA --------\n";
 
 bool WriteRatios(const QString& input, const QString& output)
@@ -25,7 +24,7 @@ bool WriteRatios(const QString& input, const QString& output)
 void DataCommands::RunDataEditorProcess(int process, int mode, const QString& inputFile)
 {
     WorkspaceState& state = m_use.State;
-    const bool isText = AcceptsInputType(inputFile, kAnyTextInput, process) || IsDataFileType(inputFile);
+    const bool isText = AcceptsInputType(inputFile, kTextDataInput, process) || IsDataFileType(inputFile);
     if (!isText && FileExists(inputFile)) {
         state.Speech.SpeakText("Input file may be unsuitable for text processing. Proceed anyway? Yes or No?");
         if (m_use.User.Ask(BoxKind::Warning, "Infile may be unsuitable for text processing.\nProceed anyway?",

@@ -3,6 +3,7 @@
 #include "platform/files/Paths.h"
 #include "platform/text/Text.h"
 #include "runengine/request/CellInputs.h"
+#include "workspace/filetypes/FileType.h"
 #include "workspace/processes/ProcessNumbers.h"
 #include "workspace/processes/ProcessSet.h"
 
@@ -49,10 +50,14 @@ std::optional<QString> InputFinder::InputFileForProcess(int process, FileType re
         return std::nullopt;
     }
 
-    const bool suitable =
-        (ExtensionOf(*input).isEmpty() || m_checks.InputTypeCompatible(FileTypeOf(*input), required)) &&
-        (!m_use.State.Patch.UseSelection() || m_checks.SelectionSuitable(process, *input)) &&
-        m_checks.CheckChannelCount(process, ChannelsOfCellFile(InputCell(process))) && AcceptsChannelFile(process);
+    // The data editor is for text data of any kind, and asks itself about other files.
+    const bool dataEditorText =
+        EditorKindOfProcess(process) == EditorKind::DataEditor && AcceptsInputType(*input, kTextDataInput, process);
+    const bool suitable = (ExtensionOf(*input).isEmpty() || dataEditorText ||
+                           m_checks.InputTypeCompatible(FileTypeOf(*input), required)) &&
+                          (!m_use.State.Patch.UseSelection() || m_checks.SelectionSuitable(process, *input)) &&
+                          m_checks.CheckChannelCount(process, ChannelsOfCellFile(InputCell(process))) &&
+                          AcceptsChannelFile(process);
     return suitable ? input : std::nullopt;
 }
 

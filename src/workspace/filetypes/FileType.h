@@ -35,6 +35,9 @@ constexpr bool IsBinaryType(FileType type)
     return type >= FileType::Sound && type <= FileType::Envelope;
 }
 
+/// The input family of the text data files that the data editor works on.
+inline constexpr int kTextDataInput = 79;
+
 /// Whether `file` may serve as an input of the given code: a file type, or one of the families 12 to 19 and 79.
 bool AcceptsInputType(const QString& file, int inputCode, int processNo);
 

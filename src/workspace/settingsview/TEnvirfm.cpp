@@ -348,6 +348,8 @@ QWidget* TEnvirfm::MakeButtons()
     const auto group = [&](const QString& title, const QString& hint, std::initializer_list<QPushButton*> buttons) {
         auto* box = new QGroupBox(title);
         box->setStatusTip(hint);
+        // The title sits inset from the frame, which the box's own size leaves out.
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(title) + 3 * box->fontMetrics().height());
         auto* inner = new QHBoxLayout(box);
         for (QPushButton* button : buttons)
             inner->addWidget(button);

@@ -16,7 +16,7 @@ namespace kv::sweep {
 /// and presses MIX. Away from the grid that user adds the sweep's own sounds.
 class SweepMixEditor : public MixEditorHost {
 public:
-    SweepMixEditor(QString tempDir, QStringList ownSounds)
+    SweepMixEditor(const QString& tempDir, QStringList ownSounds)
         : m_temp(AsFolder(tempDir)), m_ownSounds(std::move(ownSounds))
     {
     }

@@ -6,15 +6,12 @@
 #include "tests/support/sound/Sounds.h"
 #include "workspace/processes/ProcessNumbers.h"
 
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QMap>
 #include <QMouseEvent>
 
 #include <cmath>
-#include <csignal>
 #include <utility>
 
 namespace kv::test {
@@ -214,15 +211,11 @@ TEST_F(PatchWindow, ASaveThatFailsHalfWayLeavesTheEarlierPatchLoadable)
     Eng().State.Patch.PatchName = QString(); // no question about updating it first
 
     // The disk fills up once the small files are written: the sounds do not fit.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit before = limit;
-    limit.rlim_cur = 20000;
-    setrlimit(RLIMIT_FSIZE, &limit);
     User.Shown.clear();
-    SaveAs(file, {Answer::Yes});
-    setrlimit(RLIMIT_FSIZE, &before);
+    {
+        const FullDisk full(20000);
+        SaveAs(file, {Answer::Yes});
+    }
     EXPECT_THAT(User.Shown.join('\n').toStdString(), testing::HasSubstr("Cannot copy"));
     EXPECT_NE(Eng().State.Status.State(), "**** PATCH kept SAVED TO FILE ****");
 

@@ -1,5 +1,6 @@
 #include "editors/mix/list/MixText.h"
 #include "editors/mix/list/MixList.h"
+#include "editors/mix/list/MixRunKinds.h"
 #include "platform/files/TextFile.h"
 #include "tests/support/basics/Basics.h"
 
@@ -98,6 +99,32 @@ TEST(MixList, CommentsSurviveAndRunnableNamesHaveNoBlanks)
     ASSERT_TRUE(WriteLines(made, {"a.wav 2 1 1", "~copy_1.wav 0 1 1"}));
     ASSERT_TRUE(RestoreMixfileNames(made, names));
     EXPECT_EQ(LinesOf(made), QStringList({temp + "a.wav 2 1 1", "~copy_1.wav 0 1 1"}));
+}
+
+TEST(MixText, AMixfileRunIsJudgedByItsLinesItsOutputAndWhatItWasFor)
+{
+    const QStringList clean{"", "  CDP FINISHED  "};
+    const QStringList warned{"WARNING: sounds clip", "CDP FINISHED"};
+    const struct {
+        QStringList Lines;
+        bool ErrorSeen;
+        bool LevelOnly;
+        bool Made;
+        bool Ok;
+        QStringList Shown;
+    } cases[] = {
+        {clean, false, false, true, true, {}},
+        {clean, false, true, false, true, {"CDP FINISHED"}}, // a level test shows its report and writes nothing
+        {clean, false, false, false, false, {"CDP FINISHED", "No output was made: out.mix"}},
+        {warned, false, false, true, false, warned},
+        {{"ERROR: bad line"}, true, false, true, false, {"ERROR: bad line"}},
+    };
+    for (const auto& [lines, errorSeen, levelOnly, made, ok, shown] : cases) {
+        const MixfileRunOutcome outcome = JudgeMixfileRun(lines, errorSeen, 0, levelOnly, "out.mix", made);
+        EXPECT_EQ(outcome.Ok, ok) << lines.join('|').toStdString();
+        EXPECT_EQ(outcome.Shown, shown) << lines.join('|').toStdString();
+        EXPECT_EQ(outcome.Finished, lines.join(' ').contains("CDP FINISHED"));
+    }
 }
 
 } // namespace

@@ -1,9 +1,5 @@
 #include "RunTest.h"
 
-#include <sys/resource.h>
-
-#include <csignal>
-
 namespace kv::test {
 namespace {
 
@@ -45,15 +41,12 @@ TEST_F(Mishaps, AFullDiskStopsTheRunWithAMessageAndLosesNothing)
     const QStringList before = Contents(Grid, {"A_0", "A_1"});
 
     // Room for scripts and reports, not for a second of sound.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit unlimited = limit;
-    limit.rlim_cur = 20000;
-    setrlimit(RLIMIT_FSIZE, &limit);
-    Render(kLoudness, "modify loudness 1 ", "0.5");
-    const bool ran = Run(kLoudness);
-    setrlimit(RLIMIT_FSIZE, &unlimited);
+    bool ran = true;
+    {
+        const FullDisk full(20000);
+        Render(kLoudness, "modify loudness 1 ", "0.5");
+        ran = Run(kLoudness);
+    }
 
     EXPECT_FALSE(ran);
     EXPECT_THAT((User.Shown + Engine.Report.Lines()).join('\n'), Holds("File size limit exceeded"));

@@ -39,4 +39,17 @@ private:
     QTemporaryDir m_folder;
 };
 
+/// A full disk while it lives: no file of this process or its children grows past `bytes`. A write past it fails
+/// in this process and ends a child as the system ends a program that fills the disk.
+class FullDisk {
+public:
+    explicit FullDisk(long bytes);
+    ~FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    unsigned long long m_before; // the limit it replaced
+};
+
 } // namespace kv::test

@@ -37,4 +37,24 @@ bool IsMixfileProcess(int process)
     });
 }
 
+MixfileRunOutcome JudgeMixfileRun(const QStringList& lines, bool errorSeen, int exitCode, bool levelOnly,
+                                  const QString& outFile, bool outputMade)
+{
+    const auto says = [&lines](const char* word) {
+        return std::ranges::any_of(lines, [word](const QString& line) { return line.contains(word); });
+    };
+    const bool made = levelOnly || outputMade;
+    MixfileRunOutcome outcome{.Finished = says("CDP FINISHED"),
+                              .Ok = !errorSeen && !says("WARNING") && exitCode == 0 && made};
+    if (levelOnly || !outcome.Ok) {
+        for (const QString& line : lines) {
+            if (!line.trimmed().isEmpty())
+                outcome.Shown << line.trimmed();
+        }
+        if (!made)
+            outcome.Shown << "No output was made: " + outFile;
+    }
+    return outcome;
+}
+
 } // namespace kv

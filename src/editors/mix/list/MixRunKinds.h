@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace kv {
 
@@ -30,5 +31,18 @@ bool IsMixfileProcess(int process);
 
 /// The kind of a run that the process 183 makes of a mixfile: a mix, run in the window.
 inline constexpr int kMixOfMixfile = 1;
+
+/// What a mixfile run in the window came to, from its console lines.
+struct MixfileRunOutcome {
+    bool Finished = false;
+    /// Finished cleanly, without an error or a warning, and with its output.
+    bool Ok = false;
+    /// What to show the user: the report of a level test, or what went wrong; empty when there is nothing to say.
+    QStringList Shown;
+};
+
+/// `levelOnly` for the level test, which writes no output; `outputMade` whether the output file exists.
+MixfileRunOutcome JudgeMixfileRun(const QStringList& lines, bool errorSeen, int exitCode, bool levelOnly,
+                                  const QString& outFile, bool outputMade);
 
 } // namespace kv

@@ -1558,30 +1558,20 @@ void TMixFm::RunMix()
         return;
     }
     const RunReport report = m_runner.RunHidden(temp, kBatchName, {.Progress = ProgressLines::Blank});
-    const bool finished =
-        std::ranges::any_of(report.Lines, [](const QString& line) { return line.contains("CDP FINISHED"); });
-    const bool warned = std::ranges::any_of(report.Lines, [](const QString& line) { return line.contains("WARNING"); });
-    const bool made = m_runKind == 4 || FileExists(m_outFile);
-    const bool ok = !report.ErrorSeen && !warned && report.ExitCode == 0 && made;
-    if (m_runKind == 4 || !ok) {
-        QStringList lines;
-        for (const QString& line : report.Lines) {
-            if (!line.trimmed().isEmpty())
-                lines << line.trimmed();
-        }
-        if (!made)
-            lines << "No output was made: " + m_outFile;
-        if (!lines.isEmpty())
-            ShowText(lines, true);
-    }
-    if (m_runKind >= 5 && finished && made) {
+    const bool levelOnly = m_runKind == 4;
+    const bool made = levelOnly || FileExists(m_outFile);
+    const MixfileRunOutcome outcome =
+        JudgeMixfileRun(report.Lines, report.ErrorSeen, report.ExitCode, levelOnly, m_outFile, made);
+    if (!outcome.Shown.isEmpty())
+        ShowText(outcome.Shown, true);
+    if (m_runKind >= 5 && outcome.Finished && made) {
         m_mixfileName = m_outFile;
         m_dialogs.Check(RestoreMixfileNames(m_outFile, names));
         if (!m_displayAfter->isChecked() && m_dialogs.Confirm("Display the processed mixfile:\n" + m_outFile + " ?"))
             m_displayAfter->setChecked(true);
         if (m_displayAfter->isChecked() && LoadMixfile(m_outFile))
             m_infile->setText(m_outFile);
-    } else if (m_runKind == kMixOfMixfile && ok) {
+    } else if (m_runKind == kMixOfMixfile && outcome.Ok) {
         SetStatus("Mixed into " + m_outFile);
     }
     EndMixfileProcess();

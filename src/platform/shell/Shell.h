@@ -39,6 +39,11 @@ public:
     virtual Outcome OpenConsole(const CommandLine& command, const QString& workingFolder) = 0;
     /// Hands a file or web address to the user's program for it.
     virtual bool OpenDocument(const QUrl& document) = 0;
+    /// Starts a program of the user's, as StartDetached does.
+    virtual bool StartProgram(const CommandLine& command, const QString& folder)
+    {
+        return StartDetached(command, folder);
+    }
 };
 
 } // namespace kv

@@ -111,7 +111,8 @@ bool ScriptRunner::ShellRun(const QString& folder, const QString& program, const
 bool ScriptRunner::TryShellRun(const QString& folder, const QString& program, const QStringList& parameters)
 {
     if (LowerExtensionOf(program) != ".bat")
-        return StartDetached({program, parameters}, folder);
+        return m_desktop ? m_desktop->StartProgram({program, parameters}, folder)
+                         : StartDetached({program, parameters}, folder);
     const QString path = ResolveStoredPath(program, AsFolder(folder));
     const std::optional<QString> script = CommandLine{FileNameOnly(path), parameters}.BatchText();
     return script && FileExists(path) && RunInConsole(FolderOf(path), *script);

@@ -7,15 +7,19 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTreeView>
 #include <QWindow>
 
 namespace kv {
@@ -71,9 +75,30 @@ QStringList NameFilters(const QString& filter)
     return filters;
 }
 
+/// Qt's own dialog starts small and measures its detail columns for a narrower font than ours, which cuts the sizes,
+/// types and dates short; the names take what is left.
+void WidenFileDialog(QFileDialog& dialog)
+{
+    constexpr QSize kStartingSize(880, 520);
+    ResizeWithinScreen(&dialog, kStartingSize);
+    auto* details = dialog.findChild<QTreeView*>("treeView");
+    if (!details)
+        return;
+    const QFontMetrics metrics(details->font());
+    const int padding = 2 * metrics.height();
+    const QString samples[] = {"999.9 KiB", "plain text document",
+                               QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat)};
+    QHeaderView* header = details->header();
+    for (int column = 1; column <= 3 && column < header->count(); ++column)
+        header->resizeSection(column, metrics.horizontalAdvance(samples[column - 1]) + padding);
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+}
+
 QStringList RunFileDialog(const FileRequest& request, QFileDialog::AcceptMode accept, QFileDialog::FileMode mode)
 {
     QFileDialog dialog(AskingWindow(), request.Title, request.Folder);
+    WidenFileDialog(dialog);
     dialog.setAcceptMode(accept);
     dialog.setFileMode(mode);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -103,6 +128,7 @@ public:
         setOptions(DontUseNativeDialog | ShowDirsOnly);
         setOption(ReadOnly, !m_allowNew);
         setFileMode(Directory);
+        WidenFileDialog(*this);
         if (m_allowNew)
             AllowTypedNames();
     }

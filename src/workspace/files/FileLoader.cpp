@@ -87,7 +87,7 @@ void FileLoader::ShowSaveNameForCell(CellPos cell, const QString& file)
     PanelState& panel = m_state.Panels;
 
     const QString besideSource = FolderOf(cell.IsSource() || source.InFile.isEmpty() ? source.OutFile : source.InFile);
-    const bool hasProject = m_state.Options.UseProjdir() && folders.ProjDir != folders.ConfiguredTempDir;
+    const bool hasProject = m_state.Options.UseProjdir() && folders.HasOwnProject();
     panel.SaveFolder = hasProject ? folders.ProjDir : besideSource;
 
     const bool isMix =

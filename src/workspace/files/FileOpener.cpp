@@ -176,7 +176,9 @@ void FileOpener::SelectProjectFolder()
 
 QString FileOpener::ProjectFolderInUse() const
 {
-    return m_state.Options.UseProjdir() && FolderExists(m_state.Folders.ProjDir) ? m_state.Folders.ProjDir : QString();
+    const Folders& folders = m_state.Folders;
+    return m_state.Options.UseProjdir() && folders.HasOwnProject() && FolderExists(folders.ProjDir) ? folders.ProjDir
+                                                                                                    : QString();
 }
 
 void FileOpener::RouteDroppedText(const QString& file)

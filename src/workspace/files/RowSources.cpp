@@ -46,7 +46,8 @@ QString RowSources::LoadRowSource(const QString& file)
 
     SourceFile = file;
     m_display.ShowCellFileName(file, source);
-    m_state.Panels.SaveFolder = m_state.Options.UseProjdir() ? m_state.Folders.ProjDir : FolderOf(file);
+    const bool hasProject = m_state.Options.UseProjdir() && m_state.Folders.HasOwnProject();
+    m_state.Panels.SaveFolder = hasProject ? m_state.Folders.ProjDir : FolderOf(file);
     emit SourceOpened(file);
     return copy;
 }

@@ -58,8 +58,8 @@ void FileSaver::ChooseFolder()
     state.Speech.SpeakText("Save Folder Button");
     const Folders& folders = state.Folders;
     QString start = folders.TempDir;
-    for (const QString& folder :
-         {state.Options.UseProjdir() ? folders.ProjDir : QString(), state.Panels.SaveFolder()}) {
+    for (const QString& folder : {state.Options.UseProjdir() && folders.HasOwnProject() ? folders.ProjDir : QString(),
+                                  state.Panels.SaveFolder()}) {
         if (!folder.isEmpty() && FolderExists(folder)) {
             start = folder;
             break;

@@ -21,6 +21,10 @@ struct Folders {
     /// Holds the batch interpreter.
     QString CmdDir;
     QString CsoundDir;
+
+    /// The project folder is the temporary one until the user names another, and is then no project folder at all:
+    /// the user's sounds are not there, and what is saved there sits among files that are erased.
+    bool HasOwnProject() const { return !ProjDir.isEmpty() && ProjDir != TempDir && ProjDir != ConfiguredTempDir; }
 };
 
 } // namespace kv

@@ -640,7 +640,7 @@ void TEnvirfm::SelectFolder(PageFolder folder, const QString& hint)
         return;
     QString start = FolderExists(current) ? current : QDir::rootPath();
     if (folder == PageFolder::Patches && !FolderExists(current))
-        start = AsFolder(m_folders[size_t(PageFolder::User)]->text().trimmed()) + "PATCHES";
+        start = ResolveStoredPath("Patches", m_folders[size_t(PageFolder::User)]->text().trimmed());
     const QString chosen = m_dialogs.SelectFolder({.Folder = start, .AllowNew = true});
     if (!chosen.isEmpty()) {
         box->setText(WithoutFinalSeparator(chosen));

@@ -33,9 +33,11 @@ PageSettings SettingsExchange::PageOfProgram() const
     page.Folder(PageFolder::Project) = WithoutFinalSeparator(folders.ProjDir);
     page.Folder(PageFolder::User) = WithoutFinalSeparator(folders.UserDir);
     page.Folder(PageFolder::Help) = WithoutFinalSeparator(folders.HelpDir);
-    page.Folder(PageFolder::Patches) = WithoutFinalSeparator(
-        FolderExists(folders.PatchesDir) && !folders.PatchesDir.isEmpty() ? folders.PatchesDir
-                                                                          : folders.UserDir + "PATCHES");
+    // The patches go to the user-data folder's own patches folder until another is named, whatever its case.
+    page.Folder(PageFolder::Patches) =
+        WithoutFinalSeparator(FolderExists(folders.PatchesDir) && !folders.PatchesDir.isEmpty()
+                                  ? folders.PatchesDir
+                                  : ResolveStoredPath("Patches", folders.UserDir));
     page.Winver = settings.Winver;
     page.Memsize = QString::number(settings.Memsize);
     page.Bitsize = QString::number(settings.Bitsize);

@@ -107,6 +107,23 @@ TEST_F(Loading, AnOutputAdvancesAndProposesAName)
     EXPECT_EQ(Engine.Grid.LastCol(1), 1);
 }
 
+TEST_F(Loading, OpeningAndSavingFollowTheSourceUntilAProjectFolderIsNamed)
+{
+    ASSERT_TRUE(State.Options.UseProjdir());
+    State.Folders.ProjDir = State.Folders.TempDir;
+    const QString sounds = Scratch.Path("sounds/");
+    EnsureFolder(sounds);
+    Open(WriteLevels(sounds + "bell.wav"));
+    EXPECT_EQ(Engine.Opener.DefaultOpenFolder(), sounds);
+    EXPECT_EQ(State.Panels.SaveFolder(), sounds);
+
+    State.Folders.ProjDir = Scratch.Path("project/");
+    EnsureFolder(State.Folders.ProjDir);
+    Open(WriteLevels(sounds + "voice.wav"));
+    EXPECT_EQ(Engine.Opener.DefaultOpenFolder(), State.Folders.ProjDir);
+    EXPECT_EQ(State.Panels.SaveFolder(), State.Folders.ProjDir);
+}
+
 TEST_F(Loading, DroppedFilesGoWhereTheirTypeAndTheOpenPanelsSay)
 {
     const auto drop = [this](const QString& name) {

@@ -3,7 +3,10 @@
 #include "editors/band/list/Band.h"
 #include "editors/breakpoint/model/BreakpointText.h"
 #include "editors/mix/list/MixList.h"
+#include "editors/mix/list/MixRunKinds.h"
+#include "editors/mix/list/MixText.h"
 #include "platform/batch/Parser.h"
+#include "platform/text/Text.h"
 #include "processform/description/DescriptionReader.h"
 #include "processform/paramfile/ParamFile.h"
 #include "processform/presetfile/PresetFile.h"
@@ -14,10 +17,10 @@
 #include "runengine/tools/MidiSequence.h"
 #include "workspace/markers/MarkerFiles.h"
 #include "workspace/settings/SettingsFile.h"
+#include "workspace/settings/SettingsPage.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <string>
@@ -25,14 +28,23 @@
 namespace kv::fuzz {
 namespace {
 
+/// Decoded as a file of any encoding is, so that the readers see what they would see of a file.
 QString Text(std::span<const std::uint8_t> bytes)
 {
-    return QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    return DecodeText(QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
 }
 
 QStringList Lines(std::span<const std::uint8_t> bytes)
 {
-    return Text(bytes).split(QRegularExpression("\r\n|\n|\r"));
+    return SplitLines(Text(bytes));
+}
+
+/// Writes the bytes as the file at `path`.
+void Write(std::span<const std::uint8_t> bytes, const QString& path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
 }
 
 /// Readers of files get the bytes as a file in a folder of their own, which also serves as the temporary folder.
@@ -42,16 +54,21 @@ struct FileOf {
 
     FileOf(std::span<const std::uint8_t> bytes, const QString& name) : Path(Folder.filePath(name))
     {
-        QFile file(Path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+        Write(bytes, Path);
     }
     QString TempDir() const { return Folder.path() + '/'; }
 };
 
 void Settings(std::span<const std::uint8_t> bytes)
 {
-    ParseSettings(Lines(bytes));
+    const QStringList lines = Lines(bytes);
+    ParseSettings(lines);
+    // Names are resolved in a home folder of its own, as small as a user's.
+    const QTemporaryDir home;
+    PageSettings page;
+    ReadSettingsList(lines, page, home.path());
+    GridSizeOfPage(page);
+    BuildSettingsList(page);
 }
 
 void Description(std::span<const std::uint8_t> bytes)
@@ -67,16 +84,30 @@ void Description(std::span<const std::uint8_t> bytes)
 
 void CellFile(std::span<const std::uint8_t> bytes)
 {
+    // A cell of the first column takes its input from outside, the others from the grid.
     const FileOf file(bytes, "~A_1.cel");
-    StoredCell cell;
-    ReadCellFile(file.Path, file.TempDir(), cell);
+    for (const char* place : {"A_1", "C_2"}) {
+        StoredCell cell{.Place = CellOfName(place)};
+        ReadCellFile(file.Path, file.TempDir(), cell);
+    }
 }
 
 void PatchFile(std::span<const std::uint8_t> bytes)
 {
+    // The patch file, and the same bytes as its folder's cell and list of sources, read as a load reads them.
     const FileOf file(bytes, "patch.knp");
     ReadPatchDescription(file.Path);
     ReadRunList(file.Path);
+    const QString folder = file.Folder.filePath("patch/");
+    if (!QDir().mkpath(folder))
+        return;
+    Write(bytes, folder + "B_1.cel");
+    Write(bytes, folder + kSourcesList);
+    SavedPatch patch{.Path = {file.Path}};
+    if (patch.Read(file.TempDir())) {
+        patch.PatchRowCount();
+        patch.PatchColCount();
+    }
 }
 
 void ParamFileReader(std::span<const std::uint8_t> bytes)
@@ -109,7 +140,12 @@ void Breakpoints(std::span<const std::uint8_t> bytes)
 void Mixfile(std::span<const std::uint8_t> bytes)
 {
     const FileOf file(bytes, "sounds.mix");
-    ReadMixfile(file.Path, file.TempDir());
+    const std::optional<MixList> list = ReadMixfile(file.Path, file.TempDir());
+    if (!list)
+        return;
+    list->Lines();
+    for (const QString& params : list->Params)
+        ParseMixParams(params);
 }
 
 void BandLines(std::span<const std::uint8_t> bytes)
@@ -132,7 +168,8 @@ void ProgramOutput(std::span<const std::uint8_t> bytes)
 {
     const QString text = Text(bytes);
     JudgeOutput(text, ProgressLines::Keep);
-    JudgeOutput(text, ProgressLines::Blank);
+    const RunReport report = JudgeOutput(text, ProgressLines::Blank);
+    JudgeMixfileRun(report.Lines, report.ErrorSeen, report.ExitCode, false, "out.wav", true);
 }
 
 void Batch(std::span<const std::uint8_t> bytes)

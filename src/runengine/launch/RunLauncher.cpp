@@ -83,8 +83,11 @@ std::optional<ProcessRun> RunLauncher::PrepareScript(const ProcessInput& input, 
     ApplyScriptCell(request);
 
     const std::optional<ScriptResult> written = m_use.Writer.BuildCellScript(request);
-    if (!written)
+    if (!written) {
+        // The user has been told why; the status must not go on saying that it runs.
+        m_use.State.Status.State = "PROCESS NOT RUN";
         return std::nullopt;
+    }
     run.Written = *written;
     return run;
 }

@@ -15,28 +15,27 @@ constexpr int kFloatBitsize = 32;
 
 } // namespace
 
-bool FileCopier::CopyIntoCell(const QString& source, const QString& destination, CopyMethod method,
-                              const QString& cellName)
+CellCopy FileCopier::CopyIntoCell(const QString& source, const QString& destination, CopyMethod method,
+                                  const QString& cellName)
 {
     if (IsSameFile(source, destination))
-        return true;
+        return CellCopy::Copied;
     emit m_state.Player.ClosePlayer();
 
     const bool plain = method == CopyMethod::Copy;
     const QString script =
         m_writer.WriteCopySourceBat((plain ? "copy" : CopysfxCommand()) + " %1 " + Literal(destination), cellName);
     if (script.isEmpty())
-        return false;
+        return CellCopy::NoScript;
     // A plain copy needs no interpreter now; its batch is for running the cell again.
-    if (plain ? !kv::CopyFilePlain(source, destination)
-              : !RunCopysfx(script + ' ' + Literal(source), source, destination))
-        return false;
+    if (plain ? !CopyFilePlain(source, destination) : !RunCopysfx(script + ' ' + Literal(source), source, destination))
+        return CellCopy::Failed;
 
     TCellRec& record = m_grid.Edit(m_grid.CellOfName(cellName));
     record.Program = plain ? "copy" : "copysfx";
     record.Flags = plain ? QString() : SampleTypeFlag();
     MakeWritable(destination);
-    return true;
+    return CellCopy::Copied;
 }
 
 bool FileCopier::CopyWithCopysfx(const QString& source, const QString& destination)

@@ -13,6 +13,9 @@ class TScriptFm;
 /// Copysfx writes a header that every CDP program accepts, and converts AIFF.
 enum class CopyMethod { Copy, Copysfx };
 
+/// A batch that cannot be written stops every way of copying alike, and the user has been told why.
+enum class CellCopy { Copied, Failed, NoScript };
+
 /// The copies that put files into the workspace. Each replaces its target only with a whole file, and copying a file
 /// onto itself does nothing.
 class FileCopier {
@@ -24,7 +27,8 @@ public:
     }
 
     /// Copies by a batch that stays as the cell's own, and notes the command in the cell's record.
-    bool CopyIntoCell(const QString& source, const QString& destination, CopyMethod method, const QString& cellName);
+    CellCopy CopyIntoCell(const QString& source, const QString& destination, CopyMethod method,
+                          const QString& cellName);
     bool CopyWithCopysfx(const QString& source, const QString& destination);
 
     /// Tells the user when it fails.

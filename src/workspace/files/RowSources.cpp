@@ -143,7 +143,10 @@ QStringList RowSources::CopySource(CellPos source, const QString& file)
         const auto copyBy = [&](CopyMethod method) {
             return m_copier.CopyIntoCell(originals[channel], copies[channel], method, CellName(source));
         };
-        if (!(extension == ".wav" && copyBy(CopyMethod::Copysfx)) && !copyBy(CopyMethod::Copy)) {
+        CellCopy copied = extension == ".wav" ? copyBy(CopyMethod::Copysfx) : CellCopy::Failed;
+        if (copied == CellCopy::Failed)
+            copied = copyBy(CopyMethod::Copy);
+        if (copied != CellCopy::Copied) {
             m_user.Error("Failed to copy new source file.", kMainPlace);
             return {};
         }

@@ -67,30 +67,29 @@ void History::Clear()
     m_lines.resize(1);
 }
 
-void History::SaveHistory()
+bool History::SaveHistory()
 {
     m_state.Speech.SpeakText("Save History?");
     if (!PrepareFolder())
-        return;
+        return false;
     const QString file = m_user.SaveFile({.Title = "Save History File",
                                           .Folder = Folder(),
                                           .Filter = kHistoryFilter,
                                           .FileName = TodaysFileName(),
                                           .DefaultExt = ".hst",
                                           .FilterGivesExt = true});
-    if (!file.isEmpty() && WriteTo(file))
-        m_state.Status.State = "History file saved to: " + file;
+    if (file.isEmpty() || !WriteTo(file))
+        return false;
+    m_state.Status.State = "History file saved to: " + file;
+    return true;
 }
 
-void History::AutoSaveHistory()
+bool History::AutoSaveHistory()
 {
     if (!PrepareFolder())
-        return;
+        return false;
     const QString file = Folder() + TodaysFileName();
-    if (FileExists(file))
-        SaveHistory();
-    else
-        WriteTo(file);
+    return FileExists(file) ? SaveHistory() : WriteTo(file);
 }
 
 QString History::ChooseHistoryFile()
@@ -105,8 +104,10 @@ QString History::Folder() const
 
 bool History::PrepareFolder() const
 {
-    if (!FolderExists(m_state.Folders.UserDir))
+    if (!FolderExists(m_state.Folders.UserDir)) {
+        m_user.Error("History not saved: the user data folder " + m_state.Folders.UserDir + " does not exist.");
         return false;
+    }
     EnsureFolder(Folder()); // a failure is reported when the file cannot be written
     return true;
 }

@@ -21,10 +21,11 @@ public:
     void AddHistoryEntry(int process, const QStringList& parameterSummary = {});
 
     void Clear();
-    void SaveHistory();
+    /// False when nothing was written; the user has been told why, unless they cancelled.
+    bool SaveHistory();
 
-    /// Writes today's file, asking for a name only when that exists already.
-    void AutoSaveHistory();
+    /// Writes today's file, asking for a name only when that exists already. False as SaveHistory.
+    bool AutoSaveHistory();
 
     /// Lets the user pick a history file; empty when cancelled.
     QString ChooseHistoryFile();

@@ -15,6 +15,22 @@ QStringList MixList::Lines() const
     return lines;
 }
 
+MixList MixListOfLines(const QStringList& lines)
+{
+    MixList list;
+    for (const QString& line : lines) {
+        const SplitLine split = SplitFirstField(line);
+        list.Sounds << split.First;
+        list.Params << split.Rest;
+    }
+    return list;
+}
+
+bool SavesInPlace(const QString& path, const QString& extension)
+{
+    return LowerExtensionOf(path) == extension && !FileNameOnly(path).startsWith('~');
+}
+
 bool IsMixComment(const QString& line)
 {
     const QString text = line.trimmed();

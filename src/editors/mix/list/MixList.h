@@ -24,6 +24,13 @@ struct MixList {
 inline const QString kMismatchedHalves =
     QStringLiteral("Number of soundfiles does not match\nnumber of parameter lines");
 
+/// The lines of a mixfile as they stand, each split after its sound's name.
+MixList MixListOfLines(const QStringList& lines);
+
+/// True when "Save" may write over `path` in place: it is a mixfile of `extension` and not the scratch mixfile of a
+/// run, whose name begins with '~'.
+bool SavesInPlace(const QString& path, const QString& extension);
+
 /// True for a line of a mixfile that names no sound.
 bool IsMixComment(const QString& line);
 

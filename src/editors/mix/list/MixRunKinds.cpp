@@ -1,5 +1,7 @@
 #include "editors/mix/list/MixRunKinds.h"
 
+#include "workspace/processes/ProcessNumbers.h"
+
 #include <algorithm>
 #include <array>
 
@@ -7,18 +9,23 @@ namespace kv {
 namespace {
 
 const std::array<MixRunKind, 10> kKinds{{
-    {0, 0, 1, "", "", "MIX", "", "Edit parameters for listed sounds. "},
-    {1, 182, 1, "submix mix ", "MixEdit", "MIX", "",
+    {kListedMix, 0, kMix, "", "", "MIX", "", "Edit parameters for listed sounds. "},
+    {kMix, process::MixFromMixfile, kMix, "submix mix ", "MixEdit", "MIX", "",
      "To include further sounds in the mixfile, click \"Add Soundfile\" button."},
-    {3, 181, 3, "submix mix ", "MixCreate", "MIX", "",
+    {kCreateMixfile, process::MixOffGrid, kCreateMixfile, "submix mix ", "MixCreate", "MIX", "",
      "Select sounds to include in the mix, using \"Add Soundfile\" button. "},
-    {4, 174, 4, "submix getlevel ", "MixGetLevel", "Process", "GET LEVEL", "Test maximum levels in mixfile. "},
-    {5, 175, 5, "submix attenuate ", "MixAtten", "Process", "ATTENUATE MIX", "Attenuate levels in mixfile. "},
-    {6, 176, 6, "submix shuffle ", "MixShuffle", "Process", "SHUFFLE MIX", "Shuffle lines of mixfile. "},
-    {7, 178, 7, "submix spacewarp ", "MixSpacewarp", "Process", "SPACEWARP MIX", "Alter pan positions in mixfile. "},
-    {8, 180, 8, "submix syncattack", "MixSync", "Process", "SYNCHRONISE MIX", "Synchronise attacks etc. in mixfile. "},
-    {9, 177, 9, "submix timewarp", "MixTimewarp", "Process", "ALTER MIXFILE TIMES", "Alter times in mixfile. "},
-    {10, 1771, 10, "submix timewarp", "MixTimegaps", "Process", "ALTER MIXFILE TIMES (GAPS)",
+    {kLevelTest, process::MixLevel, kLevelTest, "submix getlevel ", "MixGetLevel", "Process", "GET LEVEL",
+     "Test maximum levels in mixfile. "},
+    {kAttenuate, 175, kAttenuate, "submix attenuate ", "MixAtten", "Process", "ATTENUATE MIX",
+     "Attenuate levels in mixfile. "},
+    {kShuffle, 176, kShuffle, "submix shuffle ", "MixShuffle", "Process", "SHUFFLE MIX", "Shuffle lines of mixfile. "},
+    {kSpacewarp, 178, kSpacewarp, "submix spacewarp ", "MixSpacewarp", "Process", "SPACEWARP MIX",
+     "Alter pan positions in mixfile. "},
+    {kSynchronise, 180, kSynchronise, "submix syncattack", "MixSync", "Process", "SYNCHRONISE MIX",
+     "Synchronise attacks etc. in mixfile. "},
+    {kTimewarp, 177, kTimewarp, "submix timewarp", "MixTimewarp", "Process", "ALTER MIXFILE TIMES",
+     "Alter times in mixfile. "},
+    {kTimewarpGaps, 1771, kTimewarpGaps, "submix timewarp", "MixTimegaps", "Process", "ALTER MIXFILE TIMES (GAPS)",
      "Alter times in mixfile, with gaps. "},
 }};
 
@@ -32,9 +39,35 @@ const MixRunKind* FindMixRunKind(int kind)
 
 bool IsMixfileProcess(int process)
 {
-    return std::ranges::any_of(kKinds, [process](const MixRunKind& kind) {
-        return kind.RunKind >= kFirstMixfileProcessKind && kind.ProcessNo == process;
-    });
+    return std::ranges::any_of(
+        kKinds, [process](const MixRunKind& kind) { return kind.RunKind >= kLevelTest && kind.ProcessNo == process; });
+}
+
+bool IsMixEditorProcess(int process)
+{
+    return process == process::Mix || process == process::MixOffGrid || process == process::MixFromMixfile ||
+           process == process::RemixToStereo || process == process::MultichannelMix;
+}
+
+ListedMix ListedMixOf(int process)
+{
+    switch (process) {
+    case process::Mix:
+        return {"submix mix ", "Mix", "Mix Listed Soundfiles"};
+    case process::RemixToStereo:
+        return {"submix mix ", "Mix", {}};
+    case process::MultichannelMix:
+        return {"newmix ", "MchMix", "Multi-channel Mix of Listed Soundfiles"};
+    default:
+        return {};
+    }
+}
+
+QString MixOutputExtension(int process, int kind)
+{
+    if (process == process::MultichannelMix)
+        return ".mmx";
+    return kind == kMix && !IsMixEditorProcess(process) ? ".wav" : ".mix";
 }
 
 MixfileRunOutcome JudgeMixfileRun(const QStringList& lines, bool errorSeen, int exitCode, bool levelOnly,

@@ -87,6 +87,15 @@ QString NormaliseMixParams(const QString& rest)
     return line;
 }
 
+QString TypedOutputName(QString text, const QString& extension)
+{
+    text = text.mid(text.lastIndexOf('\\') + 1);
+    text = text.mid(text.lastIndexOf('/') + 1);
+    if (text.contains(extension) && text.contains('.'))
+        text = text.left(text.indexOf('.'));
+    return text;
+}
+
 StartTime ParseStartTime(const QString& minutes, const QString& seconds)
 {
     const std::optional<int> wholeMinutes = ToInt(minutes.trimmed());

@@ -27,6 +27,10 @@ std::array<QString, 6> ParseMixParams(const QString& params);
 /// The parameter line of the fields that follow a sound's name in a mixfile, in the columns of the mix list.
 QString NormaliseMixParams(const QString& rest);
 
+/// What is typed as the name of an output: its folder is dropped, and with it an extension that contains
+/// `extension`, so that the name stays a base name.
+QString TypedOutputName(QString text, const QString& extension);
+
 /// Minutes and seconds typed by the user, as seconds; Error says what is wrong with them.
 struct StartTime {
     QString Seconds;

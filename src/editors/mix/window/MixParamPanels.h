@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editors/mix/list/MixEntry.h"
 #include "editors/mix/list/MixText.h"
 #include "platform/dialogs/Dialogs.h"
 
@@ -14,22 +15,6 @@ class QRadioButton;
 class QSlider;
 
 namespace kv {
-
-/// One sound of the soundfile list with what the mix is to do with it.
-struct MixRec {
-    QString SoundFile;
-    /// The name of the cell or saved file that the sound came from.
-    QString SourceCell;
-    QString DurationText = "0";
-    int DurationMs = 0;
-    QString StartTime = "0";
-    QString Chans = "1";
-    QString Level1 = "0";
-    QString Pan1 = "0";
-    QString Level2 = "0";
-    QString Pan2 = "0";
-    QStringList Peaks;
-};
 
 /// The start time, level and pan of the current sound, each an edit with a slider, and the channel buttons that
 /// choose which channel's level and pan the edits address. The labels below them hold what a mix-list line is made

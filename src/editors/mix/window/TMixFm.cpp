@@ -4,6 +4,7 @@
 
 #include "editors/mix/list/MixRunKinds.h"
 #include "editors/mix/list/MixText.h"
+#include "editors/mix/run/MixfileRun.h"
 #include "platform/files/FileOperations.h"
 #include "platform/files/Paths.h"
 #include "platform/files/TextFile.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/MenuBuilder.h"
 #include "platform/ui/ShortcutTable.h"
 #include "runengine/hosts/RunHosts.h"
-#include "runengine/scripts/ScriptText.h"
 #include "workspace/filetypes/FileType.h"
 #include "workspace/processes/ProcessNumbers.h"
 #include "workspace/transportview/TransportButtons.h"
@@ -34,29 +34,12 @@
 namespace kv {
 namespace {
 
-const QString kBatchName = QStringLiteral("~mixfile.bat");
-const QString kFinishLine = QStringLiteral("echo  ----- CDP FINISHED -----");
 const QString kMixFilter = QStringLiteral("Mixfiles (*.mix)|*.mix|Any files (*.*)|*.*");
 const QString kNoMixfile = QStringLiteral("Please open a mixfile to process.");
 
 const QString kSoundFilter =
     QStringLiteral("Soundfiles (*.WAV)|*.WAV|Soundfiles (*AIF)|*.AIF|Soundfiles (*AIFF)|*.AIFF|Soundfiles (*AFC)|*.AFC|"
                    "Soundfiles (*AIFC)|*.AIFC|Soundfiles (*AIC)|*.AIC|Any files (*.*)|*.*");
-
-/// The processes for which the window was opened to build a mix; any other is a mixfile process, or the mix of a
-/// mixfile opened in the window.
-bool IsMixEditorProcess(int process)
-{
-    return process == process::Mix || process == process::MixOffGrid || process == process::MixFromMixfile ||
-           process == process::RemixToStereo || process == process::MultichannelMix;
-}
-
-bool IsSoundExtension(const QString& path)
-{
-    // Compared as written: the mix programs take only these names.
-    static const QStringList extensions{".wav", ".aif", ".aiff", ".afc", ".aifc", ".aic"};
-    return extensions.contains(ExtensionOf(path));
-}
 
 QGroupBox* Card(const QString& title, QLayout* body)
 {
@@ -187,9 +170,9 @@ void TMixFm::MakeMenus(QLayout* layout)
     m_processMenu = process.Menu();
     process.Item("Level1", "Get &Level", "Alt+L", [this] { Level1Click(); });
     const QList<std::tuple<QString, QString, QString, int>> kinds{
-        {"Atten1", "&Attenuate/Gain", "Alt+A", 5}, {"Shuffle1", "S&huffle", "Alt+H", 6},
-        {"Spacewarp1", "S&pacewarp", "Alt+P", 7},  {"Sync1", "&Synchronise", "Alt+S", 8},
-        {"Timewarp1", "&Timewarp", "Alt+T", 9},    {"Timegaps1", "Timewarp &Gaps", "Alt+G", 10}};
+        {"Atten1", "&Attenuate/Gain", "Alt+A", kAttenuate}, {"Shuffle1", "S&huffle", "Alt+H", kShuffle},
+        {"Spacewarp1", "S&pacewarp", "Alt+P", kSpacewarp},  {"Sync1", "&Synchronise", "Alt+S", kSynchronise},
+        {"Timewarp1", "&Timewarp", "Alt+T", kTimewarp},     {"Timegaps1", "Timewarp &Gaps", "Alt+G", kTimewarpGaps}};
     for (const auto& [name, caption, key, kind] : kinds)
         process.Item(name, caption, key, [this, number = kind] { StartMixfileProcess(number); });
     process.Separator();
@@ -284,12 +267,8 @@ QWidget* TMixFm::MakeFileGroup()
     Describe(m_infile, "InfEd", "Input mixfile");
     m_outfile = new QLineEdit;
     Describe(m_outfile, "OutfEd", "Output name");
-    connect(m_outfile, &QLineEdit::textEdited, this, [this](QString text) {
-        text = text.mid(text.lastIndexOf('\\') + 1);
-        text = text.mid(text.lastIndexOf('/') + 1);
-        if (text.contains(m_outExt) && text.contains('.'))
-            text = text.left(text.indexOf('.'));
-        if (text != m_outfile->text())
+    connect(m_outfile, &QLineEdit::textEdited, this, [this](const QString& typed) {
+        if (const QString text = TypedOutputName(typed, m_outExt); text != m_outfile->text())
             m_outfile->setText(text);
     });
     m_extension = new QComboBox;
@@ -378,7 +357,7 @@ void TMixFm::SetMixParams(const MixRequest& request)
     m_outDir = WithoutFinalSeparator(FolderExists(mixFolder) ? mixFolder : folders.UserDir);
     m_outBase.clear();
     m_outFile.clear();
-    m_runKind = 1;
+    m_runKind = kMix;
     m_outDirLabel->setText(m_outDir);
 }
 
@@ -431,7 +410,7 @@ void TMixFm::FormActivate()
             LoadMixfile(cellMixfile(".mix"));
         else if (!m_reEditMode)
             FillPoolFromInput();
-        selectFirst(0);
+        selectFirst(kListedMix);
         break;
     case process::MixOffGrid:
         m_multichannel->setChecked(false);
@@ -442,7 +421,7 @@ void TMixFm::FormActivate()
             ClearPool();
         else if (m_pool->Count() > 0)
             ShowPoolItem(0);
-        SetMixProcess(3);
+        SetMixProcess(kCreateMixfile);
         break;
     case process::MixFromMixfile:
         m_multichannel->setChecked(false);
@@ -451,7 +430,7 @@ void TMixFm::FormActivate()
             LoadMixfile(cellMixfile(".mix"));
         else if (!m_reEditMode)
             FillPoolFromInput();
-        selectFirst(1);
+        selectFirst(kMix);
         break;
     case process::MultichannelMix:
         m_multichannel->setChecked(true);
@@ -459,13 +438,13 @@ void TMixFm::FormActivate()
             LoadMmxFile(mmx);
         else if (!m_reEditMode)
             FillPoolFromInput();
-        selectFirst(0);
+        selectFirst(kListedMix);
         break;
     default:
         // A mix of a mixfile that the user opens here.
         m_program = "submix mix ";
         ShowMixLists(true);
-        m_runKind = kMixOfMixfile;
+        m_runKind = kMix;
         SetFileBoxes(2);
         m_outDirLabel->setText(m_outDir);
         m_outputRow->show();
@@ -504,43 +483,39 @@ void TMixFm::SetMixProcess(int kind)
     const MixRunKind* row = FindMixRunKind(kind);
     if (!row)
         return;
+    QString addition = row->CaptionAddition;
     if (row->ProcessNo > 0) {
         m_processNo = row->ProcessNo;
         m_program = row->Program;
         m_processName = row->ShortName;
-    } else if (m_processNo == process::Mix || m_processNo == process::RemixToStereo) {
-        m_program = "submix mix ";
-        m_processName = "Mix";
-    } else if (m_processNo == process::MultichannelMix) {
-        m_program = "newmix ";
-        m_processName = "MchMix";
+    } else if (const ListedMix listed = ListedMixOf(m_processNo); !listed.Program.isEmpty()) {
+        m_program = listed.Program;
+        m_processName = listed.ShortName;
+        addition = listed.CaptionAddition;
+    } else {
+        addition.clear();
     }
     m_runKind = row->RunKind;
     m_ok->setText(row->OkCaption);
     m_ok->setEnabled(true);
-    QString addition = row->CaptionAddition;
-    if (kind == 0)
-        addition = m_processNo == process::Mix               ? "Mix Listed Soundfiles"
-                   : m_processNo == process::MultichannelMix ? "Multi-channel Mix of Listed Soundfiles"
-                                                             : QString();
     setWindowTitle(addition.isEmpty() ? m_baseCaption : m_baseCaption + ' ' + addition);
     SetStatus(row->Status);
     m_status1->setText("CDP: " + m_program.trimmed());
 
     switch (kind) {
-    case 0:
+    case kListedMix:
         SetFileBoxes(m_processNo == process::MultichannelMix ? 2 : 0);
         m_itemPanel->setVisible(true);
         break;
-    case 1:
-    case 3:
+    case kMix:
+    case kCreateMixfile:
         SetFileBoxes(2);
         m_outDirLabel->setText(m_outDir);
         ShowMixLists(true);
-        if (kind == 3)
+        if (kind == kCreateMixfile)
             m_outExt = ".mix";
         break;
-    case 4:
+    case kLevelTest:
         SetFileBoxes(1);
         ShowMixLists(true);
         break;
@@ -569,10 +544,7 @@ void TMixFm::SetFileBoxes(int state)
     if (state < 2)
         m_outfile->clear();
     if (state == 2) {
-        // A mix of a mixfile in the window makes a sound.
-        m_extension->setItemText(0, m_processNo == process::MultichannelMix                          ? ".mmx"
-                                    : m_runKind == kMixOfMixfile && !IsMixEditorProcess(m_processNo) ? ".wav"
-                                                                                                     : ".mix");
+        m_extension->setItemText(0, MixOutputExtension(m_processNo, m_runKind));
         m_outExt = m_extension->currentText();
     }
 }
@@ -691,16 +663,9 @@ void TMixFm::PoolOpen1Click()
 
 void TMixFm::LoadPoolList(const QString& path)
 {
-    QStringList items;
-    for (const QString& line : LinesOf(path)) {
-        const QString item = ResolveStoredPath(line.trimmed(), FolderOf(path));
-        static const QStringList kept{".wav", ".aif", ".aifc"};
-        if (!line.trimmed().isEmpty() && kept.contains(ExtensionOf(item)) && FileExists(item))
-            items << item;
-    }
-    items.sort();
+    const QStringList items = ReadSoundList(path, kMostEntries);
     ClearPool();
-    for (const QString& item : std::as_const(items).mid(0, kMostEntries))
+    for (const QString& item : items)
         m_pool->Append(item);
     if (m_pool->Count() > 0) {
         m_pool->SetCurrentRow(0);
@@ -773,7 +738,7 @@ void TMixFm::SelectSound(int row)
 {
     m_player.Close();
     const QString path = m_pool->AddedPath(row);
-    if (!IsSoundExtension(path)) {
+    if (!IsMixSoundName(path)) {
         m_dialogs.Error("Selected file is not a recognised Soundfile");
         return;
     }
@@ -1013,18 +978,12 @@ void TMixFm::SendItemToPool(int row)
         m_dialogs.Error("The soundfile list holds at most " + QString::number(kMostEntries) + " sounds.", kMixPlace);
         return;
     }
-    const std::array<QString, 6> fields = ParseMixParams(m_mixList->Params(row));
     const SoundFileInfo info = m_info.QuerySoundFileInfo(sound);
-    m_pool->Append(sound, {.SoundFile = sound,
-                           .DurationText = info.LengthText,
-                           .DurationMs = int(std::lround(info.Seconds() * 1000)),
-                           .StartTime = fields[0].isEmpty() ? "0" : fields[0],
-                           .Chans = fields[1].isEmpty() ? "1" : fields[1],
-                           .Level1 = fields[2],
-                           .Pan1 = fields[3],
-                           .Level2 = fields[4],
-                           .Pan2 = fields[5],
-                           .Peaks = info.Peaks});
+    MixRec entry = EntryFromMixLine(sound, m_mixList->Params(row));
+    entry.DurationText = info.LengthText;
+    entry.DurationMs = int(std::lround(info.Seconds() * 1000));
+    entry.Peaks = info.Peaks;
+    m_pool->Append(sound, entry);
     m_pool->SetCurrentRow(m_pool->Count() - 1);
     ShowPoolItem(m_pool->Count() - 1);
 }
@@ -1043,14 +1002,7 @@ void TMixFm::ReplacePoolWithMixList()
         const QString sound = m_mixList->Sound(row);
         if (IsMixComment(sound))
             continue;
-        const std::array<QString, 6> fields = ParseMixParams(m_mixList->Params(row));
-        m_pool->Append(sound, {.SoundFile = sound,
-                               .StartTime = fields[0].isEmpty() ? "0" : fields[0],
-                               .Chans = fields[1].isEmpty() ? "1" : fields[1],
-                               .Level1 = fields[2],
-                               .Pan1 = fields[3],
-                               .Level2 = fields[4],
-                               .Pan2 = fields[5]});
+        m_pool->Append(sound, EntryFromMixLine(sound, m_mixList->Params(row)));
     }
 }
 
@@ -1222,15 +1174,14 @@ void TMixFm::SaveMixfileSameName()
 {
     // Each list goes to its own kind of file, and never to the scratch mixfile of a level test.
     if (m_multichannel->isChecked()) {
-        if (LowerExtensionOf(m_mixfileName) == ".mmx" && !FileNameOnly(m_mixfileName).startsWith('~')) {
+        if (SavesInPlace(m_mixfileName, ".mmx")) {
             m_dialogs.Check(WriteLines(m_mixfileName, m_mchGroup->Lines()));
         } else {
             MmxSave1Click();
         }
         return;
     }
-    if (m_mixfileName.isEmpty() || LowerExtensionOf(m_mixfileName) != ".mix" ||
-        FileNameOnly(m_mixfileName).startsWith('~')) {
+    if (!SavesInPlace(m_mixfileName, ".mix")) {
         SaveMixfile();
         return;
     }
@@ -1316,13 +1267,7 @@ void TMixFm::OKBtnClick()
             m_dialogs.Error("Nothing to mix!");
             return;
         }
-        MixList list;
-        for (const QString& line : std::as_const(lines)) {
-            const SplitLine split = SplitFirstField(line);
-            list.Sounds << split.First;
-            list.Params << split.Rest;
-        }
-        if (!WriteTempMixfile(list))
+        if (!WriteTempMixfile(MixListOfLines(lines)))
             return;
         AskSaveMixfile(lines);
         m_comStr = {.ProcessNo = m_processNo,
@@ -1347,21 +1292,10 @@ void TMixFm::OKBtnClick()
         m_dialogs.Error(kMismatchedHalves);
         return;
     }
-    if (!list.IsEmpty()) {
+    if (!list.IsEmpty())
         m_comStr.Built = 1;
-    } else {
-        for (const MixRec& entry : m_pool->Entries()) {
-            if (entry.SoundFile.isEmpty())
-                continue;
-            QString params = entry.StartTime + ' ' + entry.Chans + ' ';
-            if (entry.Chans == "1")
-                params += entry.Level1 + ' ' + entry.Pan1;
-            else if (entry.Chans == "2")
-                params += entry.Level1 + ' ' + entry.Pan1 + ' ' + entry.Level2 + ' ' + entry.Pan2;
-            list.Sounds << entry.SoundFile;
-            list.Params << params;
-        }
-    }
+    else
+        list = MixListOfEntries(m_pool->Entries());
     if (list.IsEmpty()) {
         m_dialogs.Error("Nothing to mix!");
         return;
@@ -1425,7 +1359,7 @@ void TMixFm::Level1Click()
         SetFileBoxes(1);
         m_infile->setText(m_mixfileName);
     }
-    SetMixProcess(4);
+    SetMixProcess(kLevelTest);
     OKBtnClick();
 }
 
@@ -1441,11 +1375,11 @@ void TMixFm::CancelProcess1Click()
 void TMixFm::EndMixfileProcess()
 {
     m_ok->setText("MIX");
-    m_outputRow->setVisible(m_runKind == kMixOfMixfile && !IsMixEditorProcess(m_processNo));
+    m_outputRow->setVisible(m_runKind == kMix && !IsMixEditorProcess(m_processNo));
     if (IsMixfileProcess(m_processNo)) {
         m_processNo = m_savedProcessNo;
         m_outputRow->hide();
-        m_runKind = 1;
+        m_runKind = kMix;
     }
 }
 
@@ -1462,10 +1396,10 @@ bool TMixFm::CheckBeforeRun()
             refused = true;
         }
     }
-    if (m_outfile->text().trimmed().isEmpty() && m_runKind != 4) {
+    if (m_outfile->text().trimmed().isEmpty() && m_runKind != kLevelTest) {
         m_dialogs.Error("Please enter an Output Filename.");
         refused = true;
-    } else if (m_runKind != 4) {
+    } else if (m_runKind != kLevelTest) {
         const QString target = OutputFolder() + m_outfile->text().trimmed() + m_extension->currentText();
         if (FileExists(target)) {
             m_dialogs.Warn("Outfile: " + target + " already exists. Please rename.");
@@ -1499,29 +1433,20 @@ QString TMixFm::OutputFolder() const
 
 void TMixFm::RunMix()
 {
-    const QString temp = AsFolder(m_state.Folders.TempDir);
     m_inFile = m_infile->text().trimmed();
-    const QString folder = OutputFolder();
-    const QString extension = m_extension->currentText();
-    m_outBase = folder + m_outfile->text().trimmed();
-    m_outFile = m_outBase + extension;
+    m_outBase = OutputFolder() + m_outfile->text().trimmed();
+    m_outFile = m_outBase + m_extension->currentText();
 
-    const QString runnable = "~mixinput.mix";
-
-    QString program = m_program.trimmed();
-    QString params;
-    int built = 1;
-    QString command;
-    if (m_runKind == kMixOfMixfile) {
-        params = " -g" + GainValue(m_gain->value());
-        command = program + ' ' + Literal(runnable) + ' ' + Literal(m_outFile) + params;
+    MixfileCommand command;
+    if (m_runKind == kMix) {
+        command = MixOfMixfileCommand(m_program, m_gain->value(), m_outFile);
     } else {
         FormSetup setup{.ProcessNo = m_processNo,
                         .Mode = 1,
                         .FunctionName = m_processName,
                         .Infile = m_inFile,
                         .InfileType = FileType::Mix,
-                        .OutfileType = m_runKind == 4 ? FileType::None : FileType::Mix,
+                        .OutfileType = m_runKind == kLevelTest ? FileType::None : FileType::Mix,
                         .DataSubfolder = "~X_99",
                         .UseWebDocs = m_state.Options.UseWebDocs(),
                         .UseGlobalPresets = m_state.Options.UseGlobalPresets()};
@@ -1531,47 +1456,33 @@ void TMixFm::RunMix()
             EndMixfileProcess();
             return;
         }
-        program = form.FormCommand.Program.trimmed();
-        params = ' ' + (form.FormCommand.Flags + ' ' + form.FormCommand.Params).trimmed();
-        built = form.FormCommand.Built;
-        command = program + ' ' + Literal(runnable) + (m_runKind == 4 ? QString() : ' ' + Literal(m_outFile)) + params;
+        command = MixfileProcessCommand(form.FormCommand, m_runKind == kLevelTest, m_outFile);
     }
-    m_comStr = {
-        .ProcessNo = m_processNo, .Mode = m_runKind, .Built = built, .Program = program, .Params = params.trimmed()};
+    m_comStr = {.ProcessNo = m_processNo,
+                .Mode = m_runKind,
+                .Built = command.Built,
+                .Program = command.Program,
+                .Params = command.Params};
 
-    // The mix programs run in the temporary folder and read the sounds of a mixfile from there. The page may have
-    // tidied that folder, so this is written last.
-    const std::optional<MixList> input = ReadMixfile(m_inFile, temp);
-    const QString copyBase = "~mixsound_" + m_cellFile.mid(1) + "_in";
-    QHash<QString, QString> names;
-    if (!input || !m_dialogs.Check(WriteRunnableMixfile(*input, temp, temp + runnable, copyBase, &names))) {
+    const MixfileJobResult run = RunMixfileJob({.Infile = m_inFile,
+                                                .OutFile = m_outFile,
+                                                .Command = command,
+                                                .CopyBase = "~mixsound_" + m_cellFile.mid(1) + "_in",
+                                                .Kind = m_runKind},
+                                               m_state, m_runner, m_dialogs);
+    if (!run.Ran) {
         EndMixfileProcess();
         return;
     }
-    if (!IsWritable({command})) {
-        m_dialogs.Error("The command line cannot be written:\n" + command);
-        EndMixfileProcess();
-        return;
-    }
-    if (!m_dialogs.Check(WriteScratchLines(temp + kBatchName, CommonHeader(m_state) << command << kFinishLine))) {
-        EndMixfileProcess();
-        return;
-    }
-    const RunReport report = m_runner.RunHidden(temp, kBatchName, {.Progress = ProgressLines::Blank});
-    const bool levelOnly = m_runKind == 4;
-    const bool made = levelOnly || FileExists(m_outFile);
-    const MixfileRunOutcome outcome =
-        JudgeMixfileRun(report.Lines, report.ErrorSeen, report.ExitCode, levelOnly, m_outFile, made);
-    if (!outcome.Shown.isEmpty())
-        ShowText(outcome.Shown, true);
-    if (m_runKind >= 5 && outcome.Finished && made) {
+    if (!run.Outcome.Shown.isEmpty())
+        ShowText(run.Outcome.Shown, true);
+    if (WritesMixfile(m_runKind) && run.Outcome.Finished && run.Made) {
         m_mixfileName = m_outFile;
-        m_dialogs.Check(RestoreMixfileNames(m_outFile, names));
         if (!m_displayAfter->isChecked() && m_dialogs.Confirm("Display the processed mixfile:\n" + m_outFile + " ?"))
             m_displayAfter->setChecked(true);
         if (m_displayAfter->isChecked() && LoadMixfile(m_outFile))
             m_infile->setText(m_outFile);
-    } else if (m_runKind == kMixOfMixfile && outcome.Ok) {
+    } else if (m_runKind == kMix && run.Outcome.Ok) {
         SetStatus("Mixed into " + m_outFile);
     }
     EndMixfileProcess();

@@ -215,6 +215,15 @@ protected:
                 QApplication::processEvents();
                 for (QObject* control : Controls(window))
                     step(control);
+                // The keys that the window and its grid answer themselves.
+                for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Up, Qt::Key_Down,
+                                          Qt::Key_Left, Qt::Key_Right, Qt::Key_Delete, Qt::Key_Backspace}) {
+                    if (refill && !GridIsFull())
+                        refill();
+                    QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+                    Timed(QKeySequence(key).toString(), [&] { QTest::keyClick(focused, key); });
+                    Restore();
+                }
             }
         }
         panels.InputsShowing = false;

@@ -4,7 +4,11 @@
 #include "tests/support/sound/Sounds.h"
 #include "workspace/processes/ProcessNumbers.h"
 
+#include <QApplication>
+#include <QDropEvent>
+#include <QFile>
 #include <QLineEdit>
+#include <QMimeData>
 
 namespace kv::test {
 namespace {
@@ -68,6 +72,44 @@ TEST_F(ParameterPage, TakesTheMarkersWholeAndReturnsThemOnlyWhenAsked)
     EXPECT_EQ(engine.Markers.All().mid(0, 3), (QStringList{"0.25", "1.75", ""}));
     EXPECT_EQ(render("0.9", false), (QStringList{"0.25", "1.75"}));
     EXPECT_EQ(engine.Markers.Marker(2), "1.75");
+}
+
+TEST_F(ParameterPage, AParameterFileDroppedOnThePageSetsItsValues)
+{
+    Engine& engine = App->Engine;
+    engine.Opener.RouteOpenedFile(
+        WriteSound(Scratch.Path("two seconds.wav"), {88200, 44100, 1, Encoding::Bits16}, Counting));
+    TGenFm3& page = App->GenFm3;
+    const auto gain = [&]() -> QLineEdit& { return Find<QLineEdit>(page, "ScrEd1"); };
+    const auto type = [&](const QString& text) {
+        gain().selectAll();
+        QTest::keyClicks(&gain(), text);
+        QTest::keyClick(&gain(), Qt::Key_Tab);
+    };
+    WhenShown(page, [&] {
+        type("0.3");
+        Click(page, "OKBtn");
+    });
+    ASSERT_TRUE(engine.Dispatch.RunProcess(process::Loudness, 1)) << User.Shown.join('\n').toStdString();
+    const QString settings = Scratch.Path("quiet.prm");
+    ASSERT_TRUE(QFile::copy(engine.ParamFiles.PathOfCell({1, 1}), settings));
+
+    QString dropped;
+    WhenShown(page, [&] {
+        type("0.9");
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(settings)});
+        QDragEnterEvent enter({}, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QDropEvent drop({}, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&page, &enter);
+        QApplication::sendEvent(&page, &drop);
+        QApplication::processEvents();
+        dropped = gain().text();
+        Click(page, "CancelBtn");
+    });
+    engine.Navigator.SelectGridCell({1, 0});
+    engine.Dispatch.RunProcess(process::Loudness, 1);
+    EXPECT_EQ(dropped, "0.3");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "app/windows/Application.h"
 
+#include "platform/files/Paths.h"
+#include "processform/presets/SettingsFiles.h"
 #include "processform/previewview/PreviewControls.h"
 #include "processform/tools/PageTools.h"
 #include "workspace/processes/ProcessNumbers.h"
@@ -36,6 +38,12 @@ Application::Application(const Installation& installation, Dialogs* dialogs, Aud
     AddSettingsPage();
     Engine.PageMarkers.Memo = &DataPanel;
     connect(&DataPanel, &DataPanel::GraphOpening, &Engine.PagePlayer.Transport, &Transport::Stop);
+    connect(&DataPanel, &DataPanel::SettingsFileDropped, this, [this](const QString& file) {
+        if (LowerExtensionOf(file) == ".dat")
+            Engine.Presets.OpenPresetsFile(file);
+        else
+            LoadParamFile(Engine.Form.Page, Engine.Presets, file);
+    });
 }
 
 bool Application::Start(const QString& programFolder, const QString& file)

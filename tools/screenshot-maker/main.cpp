@@ -152,7 +152,12 @@ void PhotographMixEditor(Application& app, Photographer& camera, QuietDialogs& d
         Named<QLineEdit>(window, "ScrEd4")->setText(level);
         Named<QPushButton>(window, "AddBtn")->click();
     };
-    camera.TakeWhileOpen(window, [&] { app.Engine.Dispatch.RunProcess(process::Mix, 1); },
+    // Its further sounds are chosen in the window itself.
+    camera.TakeWhileOpen(window,
+                         [&] {
+                             app.Engine.State.Process.InputsChosen = true;
+                             app.Engine.Dispatch.RunProcess(process::Mix, 1);
+                         },
                          {{"mix-editor", [&] {
                                for (const char* clear : {"ClearSfBtn", "ClearMixBtn"})
                                    Named<QPushButton>(window, clear)->click();
@@ -242,6 +247,11 @@ void PhotographEveryWindow(Application& app, QuietDialogs& dialogs, const QStrin
     app.Launchfm.activateWindow();
     Settle();
     camera.Take(app.Launchfm, "main-window");
+    app.Engine.Report.ShowLines({"> modify speed 1 ~A_1.wav ~A_2.wav 1.5", "INFO: Processing.",
+                                 "INFO: New duration 2.666667 secs.", "---- CDP FINISHED ----"});
+    Settle();
+    camera.Take(app.Launchfm, "report");
+    app.Engine.Report.Close();
 
     // The page is taken while the real road has it open.
     ProcessForm& form = app.Engine.Form;

@@ -191,6 +191,9 @@ void PhotographMenusAndDialogs(Application& app, Photographer& camera, const QSt
 {
     TLaunchfm& main = app.Launchfm;
     const QList<QAction*> menus = main.menuBar()->actions();
+    // The File menu is the longest, and must fit a screen of 720 lines in one column.
+    if (QAction* file = menus.value(0); file && file->menu())
+        camera.TakeMenu(*file->menu(), "file-menu", main.mapToGlobal(QPoint(0, 30)));
     if (QAction* editMix = menus.value(2); editMix && editMix->menu())
         camera.TakeMenu(*editMix->menu(), "menu", main.mapToGlobal(QPoint(140, 30)));
     // The family that holds the level changes, with an item under the mouse.

@@ -104,18 +104,6 @@ QString FileNameOnly(const QString& path)
     return bare.mid(NameStart(bare));
 }
 
-QString ShortFolderText(const QString& path)
-{
-    constexpr int kLongestFolder = 20;
-    constexpr int kLongestLastName = 13;
-    const QString folder = FolderOf(path);
-    if (folder.size() <= kLongestFolder)
-        return folder;
-    const QString drive = folder[1] == ':' ? folder.left(2) : QString();
-    const QString last = FileNameOnly(WithoutFinalSeparator(folder));
-    return drive + "/.../" + (last.size() <= kLongestLastName ? last + '/' : QString());
-}
-
 QString ExtensionOf(const QString& path)
 {
     const QString name = FileNameOnly(path);

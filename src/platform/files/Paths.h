@@ -30,9 +30,6 @@ QString UnquoteName(const QString& name);
 QString FolderOf(const QString& path);
 QString FileNameOnly(const QString& path);
 
-/// The folder of a file for a label: where it is long, its root, "..." and its last name if that is short.
-QString ShortFolderText(const QString& path);
-
 /// From the last "." of the file name on.
 QString ExtensionOf(const QString& path);
 QString LowerExtensionOf(const QString& path);

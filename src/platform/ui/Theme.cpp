@@ -46,7 +46,7 @@ QMenuBar { background: palette(window); }
 QMenuBar::item { padding: 4px 9px; background: transparent; border-radius: 4px; }
 QMenuBar::item:selected { background: palette(button); }
 QMenu { background: palette(base); border: 1px solid palette(light); padding: 3px 0; }
-QMenu::item { padding: 3px 20px 3px 10px; }
+QMenu::item { padding: 2px 20px 2px 10px; }
 QMenu::item:selected { background: palette(highlight); color: palette(highlighted-text); }
 QMenu::item:disabled { color: @muted; }
 QMenu::indicator { left: 6px; }

@@ -92,7 +92,7 @@ QWidget* ListBox(SideList& list, const QString& comboName, const QString& hint, 
     layout->addWidget(combo);
     ElidedLabel* folder = nullptr;
     if (!folderName.isEmpty()) {
-        folder = new ElidedLabel;
+        folder = new ElidedLabel({}, Qt::ElideMiddle);
         Describe(folder, folderName, "Folder of the entry shown");
         SetLook(folder, Look::Muted);
         layout->addWidget(folder);
@@ -108,7 +108,7 @@ QWidget* ListBox(SideList& list, const QString& comboName, const QString& hint, 
         const QSignalBlocker quiet(combo);
         combo->setCurrentIndex(index);
         if (folder)
-            folder->setText(index < 0 ? "[folder]" : ShortFolderText(FolderOf(list.ShownEntry())));
+            folder->setText(index < 0 ? "[folder]" : FolderOf(list.ShownEntry()));
     });
     QObject::connect(combo, &QComboBox::activated, combo, [&list](int index) { list.ShowItem(index); });
     new ComboKeys(combo, onChoose, toGrid);
@@ -216,13 +216,13 @@ QWidget* SidePanelsView::SparePanel()
     auto* panel = new QWidget;
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* folder = new ElidedLabel;
+    auto* folder = new ElidedLabel({}, Qt::ElideMiddle);
     Describe(folder, "File2DirLbl", "Folder of the spare file");
     SetLook(folder, Look::Muted);
     auto* name = new ElidedLabel;
     Describe(name, "File2Lbl", "The spare file");
     panels.SpareFile.Watch(panel, [folder, name](const QString& file) {
-        folder->setText(file.isEmpty() ? "[folder]" : ShortFolderText(FolderOf(file)));
+        folder->setText(file.isEmpty() ? "[folder]" : FolderOf(file));
         name->setText(file.isEmpty() ? "File:" : FileNameOnly(file));
     });
     QCheckBox* use =
@@ -252,11 +252,12 @@ QWidget* SidePanelsView::SavePanel()
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    auto* folder = new ElidedLabel;
+    // The folder is shortened in its middle, so that both where it starts and its own name show.
+    auto* folder = new ElidedLabel({}, Qt::ElideMiddle);
     Describe(folder, "OutfileLbl", "The save folder");
     SetLook(folder, Look::Muted);
     panels.SaveFolder.Watch(folder, [folder](const QString& path) {
-        folder->setText(path.isEmpty() ? "[folder]" : ShortFolderText(path));
+        folder->setText(path.isEmpty() ? "[folder]" : path);
         folder->setToolTip(path);
     });
     auto* nameRow = new QWidget;

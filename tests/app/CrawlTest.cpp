@@ -441,6 +441,21 @@ TEST_F(Crawl, EveryCommandOfEachWindowOpenedForItsJob)
                                .Choices = {{"FIRST", "The first"}, {"", ""}, {"THIRD", "The third"}}});
     });
 
+    // The windows that stay open beside the main window.
+    for (int group = 1; group <= 5; ++group) {
+        App->ProcsFm.ShowProcessGrid(group);
+        CrawlWindow(App->ProcsFm);
+        App->ProcsFm.close();
+    }
+    App->UsageFm.ShowUsage(process::Loudness, UsageFileFor(process::Loudness, engine.State.Folders.BatDir));
+    App->UsageFm.show();
+    CrawlWindow(App->UsageFm);
+    App->UsageFm.close();
+    App->SpeechFm.ShowSpeechmemo1Click();
+    engine.State.Speech.SpeakText("Crawling");
+    CrawlWindow(App->SpeechFm);
+    App->SpeechFm.close();
+
     EXPECT_THAT(Slow, testing::IsEmpty());
     EXPECT_THAT(Thrown, testing::IsEmpty());
     EXPECT_TRUE(App->Launchfm.isVisible());

@@ -48,10 +48,7 @@ void SidePanelStack::SetPanel(SidePanel panel, QWidget* content)
 
 void SidePanelStack::TitleClicked(SidePanel panel)
 {
-    const bool opening = m_showing() != panel;
-    m_showing = opening ? panel : SidePanel::None;
-    if (opening)
-        emit OpenedByTitle(panel);
+    m_showing = m_showing() != panel ? panel : SidePanel::None;
 }
 
 void SidePanelStack::ArrangeSidePanels(SidePanel open)

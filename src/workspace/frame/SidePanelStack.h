@@ -19,10 +19,6 @@ public:
 
     void SetPanel(SidePanel panel, QWidget* content);
 
-signals:
-    /// The user opened the panel by its title strip.
-    void OpenedByTitle(kv::SidePanel panel);
-
 private:
     struct Entry {
         QPushButton* Title;

@@ -273,6 +273,9 @@ protected:
 
     static constexpr int kAnalyse = 202;
     static constexpr int kConvertPitches = 240;
+    static constexpr int kDovetail = 157;
+    static constexpr int kBlur = 31;
+    static constexpr int kSynthesiseWave = 237;
 
     QStringList Slow;
     QStringList Thrown;
@@ -415,6 +418,15 @@ TEST_F(Crawl, EveryCommandOfEachWindowOpenedForItsJob)
     };
     CrawlModal(App->GenFm3, fromCell({1, 1}, process::Loudness));
     CrawlModal(App->GenFm3, fromCell({1, 1}, process::StretchAndSpeed));
+    CrawlModal(App->GenFm3, fromCell({1, 2}, kDovetail));
+    CrawlModal(App->GenFm3, fromCell({2, 1}, kBlur));
+    CrawlModal(App->GenFm3, [&] {
+        // A synthesis wants a row of its own.
+        int row = 3;
+        while (row < engine.Grid.RowCount() && !engine.Grid.Cell({row, 0}).OutFile.isEmpty())
+            ++row;
+        fromCell({row, 0}, kSynthesiseWave)();
+    });
     CrawlModal(App->MixFm, fromCell({1, 1}, process::Mix));
     CrawlModal(App->Splitfm, fromCell({2, 1}, process::Bands));
     CrawlModal(App->PvocFm, [&] {

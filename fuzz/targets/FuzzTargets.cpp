@@ -2,6 +2,8 @@
 
 #include "editors/band/list/Band.h"
 #include "editors/breakpoint/model/BreakpointText.h"
+#include "editors/datatext/DataTable.h"
+#include "editors/datatext/DerivedData.h"
 #include "editors/mix/list/MixList.h"
 #include "editors/mix/list/MixRunKinds.h"
 #include "editors/mix/list/MixText.h"
@@ -13,9 +15,12 @@
 #include "runengine/info/SoundFileInfo.h"
 #include "runengine/patchfiles/CellFile.h"
 #include "runengine/patchfiles/SavedPatch.h"
+#include "runengine/recipe/CellOrder.h"
+#include "runengine/recipe/RecipeFiles.h"
 #include "runengine/runner/RunReport.h"
 #include "runengine/tools/MidiSequence.h"
 #include "workspace/markers/MarkerFiles.h"
+#include "workspace/settings/AudioDeviceList.h"
 #include "workspace/settings/SettingsFile.h"
 #include "workspace/settings/SettingsPage.h"
 
@@ -108,6 +113,18 @@ void PatchFile(std::span<const std::uint8_t> bytes)
         patch.PatchRowCount();
         patch.PatchColCount();
     }
+    // A patch's scripts, lists and mixfiles are rewritten for the row they are loaded into, and read for the order
+    // in which its cells run.
+    const QString text = Text(bytes);
+    RenameCellInText(text, CellOfName("B_1"), CellOfName("D_12"));
+    WithoutTempFolders(text);
+    const CellPos cell = CellOfName("B_2");
+    const QString base = file.TempDir() + CellFileBase(cell);
+    if (QDir().mkpath(base)) {
+        Write(bytes, base + '/' + kInputsListName);
+        Write(bytes, base + ".mix");
+        FurtherInputsOf(file.TempDir(), cell);
+    }
 }
 
 void ParamFileReader(std::span<const std::uint8_t> bytes)
@@ -135,6 +152,19 @@ void Breakpoints(std::span<const std::uint8_t> bytes)
     const QStringList lines = Lines(bytes);
     for (const Columns columns : {Columns::Both, Columns::XOnly, Columns::YOnly})
         ParseBrkLines(lines, columns);
+}
+
+void DataTable(std::span<const std::uint8_t> bytes)
+{
+    const QStringList lines = Lines(bytes);
+    const int columns = CountColumns(lines);
+    for (int column = 1; column <= std::min(columns, 3); ++column) {
+        if (const std::optional<QStringList> values = ExtractColumn(lines, column))
+            PutColumn(lines, column, *values);
+    }
+    FilledLines(lines);
+    CloseGaps(lines);
+    RatioLines(lines);
 }
 
 void Mixfile(std::span<const std::uint8_t> bytes)
@@ -170,6 +200,10 @@ void ProgramOutput(std::span<const std::uint8_t> bytes)
     JudgeOutput(text, ProgressLines::Keep);
     const RunReport report = JudgeOutput(text, ProgressLines::Blank);
     JudgeMixfileRun(report.Lines, report.ErrorSeen, report.ExitCode, false, "out.wav", true);
+    // What the device lister prints.
+    const QStringList devices = CleanDeviceList(Lines(bytes));
+    DeviceNumbersOf(devices);
+    FindDeviceEntry(devices, "2 Speakers");
 }
 
 void Batch(std::span<const std::uint8_t> bytes)
@@ -203,6 +237,7 @@ const std::vector<FuzzTarget>& FuzzTargets()
         {"presets", Presets},
         {"markers", Markers},
         {"breakpoints", Breakpoints},
+        {"data-table", DataTable},
         {"mixfile", Mixfile},
         {"bands", BandLines},
         {"midi-text", MidiText},

@@ -87,7 +87,7 @@ bool FileCopier::RunCopysfx(const QString& script, const QString& source, const 
         return false;
     SetAside old({destination});
     if (!old.WayIsClear()) {
-        ReportFailure(source, destination, "The destination filename appears to be in use.");
+        ReportFailure(source, destination, "The destination filename appears to be in use.\n" + old.Failure());
         return false;
     }
     m_runner.RunScript(m_state.Folders.TempDir, script, RunKind::Utility);

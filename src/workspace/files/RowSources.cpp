@@ -134,7 +134,8 @@ QStringList RowSources::CopySource(CellPos source, const QString& file)
     SetAside old(copies + QStringList{base + ".bat"});
     if (!old.WayIsClear()) {
         m_user.Error("NEW SOURCE: unable to delete previous source.\n"
-                     "Please check the filename is not in use in another application.",
+                     "Please check the filename is not in use in another application.\n\n" +
+                         old.Failure(),
                      kMainPlace);
         m_display.ClearCellDisplay();
         return {};

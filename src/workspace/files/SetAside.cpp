@@ -22,10 +22,11 @@ SetAside::SetAside(const QStringList& paths)
 {
     for (const QString& path : paths) {
         const QString kept = FileExists(path) ? FreeNameBeside(path) : QString();
-        if (kept.isEmpty() || QFile::rename(path, kept))
+        QFile file(path);
+        if (kept.isEmpty() || file.rename(kept))
             m_entries.append({path, kept});
-        else
-            m_wayIsClear = false;
+        else if (m_failure.isEmpty())
+            m_failure = path + "\n" + file.errorString();
     }
 }
 

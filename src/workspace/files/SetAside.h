@@ -14,7 +14,9 @@ public:
     SetAside& operator=(const SetAside&) = delete;
 
     /// False when a file could not be moved out of the way.
-    bool WayIsClear() const { return m_wayIsClear; }
+    bool WayIsClear() const { return m_failure.isEmpty(); }
+    /// Which file stayed in the way, and why; empty when none did.
+    const QString& Failure() const { return m_failure; }
     void Commit();
 
 private:
@@ -24,7 +26,7 @@ private:
     };
 
     QList<Entry> m_entries;
-    bool m_wayIsClear = true;
+    QString m_failure;
 };
 
 } // namespace kv

@@ -1,9 +1,12 @@
 #include "RunTest.h"
 
+#include <functional>
+
 namespace kv::test {
 namespace {
 
 using Mishaps = RunTest;
+using testing::Not;
 
 constexpr int kLoudness = 195;
 
@@ -52,6 +55,64 @@ TEST_F(Mishaps, AFullDiskStopsTheRunWithAMessageAndLosesNothing)
     EXPECT_THAT((User.Shown + Engine.Report.Lines()).join('\n'), Holds("File size limit exceeded"));
     EXPECT_FALSE(Grid.CellOccupied({1, 2}));
     EXPECT_EQ(Contents(Grid, {"A_0", "A_1"}), before);
+}
+
+// Each place where the user's work is written: one message names the folder, and the sounds made so far stay as
+// they were.
+TEST_F(Mishaps, AnUnwritableFolderIsNamedOnceAndLosesNothing)
+{
+    OpenSource(1);
+    ASSERT_TRUE(Engine.Direct.RunProcessDirect(process::Reverse));
+    const QString locked = Scratch.Folder("locked");
+    const QString history = State.Folders.UserDir + "HISTORY/";
+    EnsureFolder(history);
+    const QString other = MakeSound("other.wav");
+
+    struct Case {
+        const char* Name;
+        QString Folder;
+        std::function<bool()> Act;
+    };
+    const Case cases[] = {
+        {"a run", State.Folders.TempDir, [&] { return Engine.Direct.RunProcessDirect(process::Reverse); }},
+        {"a new source", State.Folders.TempDir,
+         [&] {
+             Engine.Navigator.SelectGridCell({2, 0});
+             return Engine.Loader.LoadFile(LoadKind::RowSource, other);
+         }},
+        {"a patch", locked,
+         [&] {
+             User.Paths = {locked + "bells.knp"};
+             User.Texts = {"bells"};
+             return Engine.PatchSaver.SavePatch();
+         }},
+        {"a saved sound", locked,
+         [&] {
+             User.Paths = {locked + "keep.wav"};
+             return Engine.Saver.SaveFileAs();
+         }},
+        {"the history on leaving", history,
+         [&] {
+             User.Answers = {Answer::Yes};
+             return Engine.ShutDown();
+         }},
+    };
+    for (const Case& mishap : cases) {
+        SCOPED_TRACE(mishap.Name);
+        Engine.Navigator.SelectGridCell({1, 1});
+        const QStringList before = Contents(Grid, {"A_0", "A_1"});
+        User.Shown.clear();
+        bool done = true;
+        {
+            const UnwritableFolder unwritable(mishap.Folder);
+            done = mishap.Act();
+        }
+        EXPECT_FALSE(done);
+        EXPECT_EQ(User.Shown.filter(mishap.Folder).size(), 1) << User.Shown.join("\n---\n").toStdString();
+        EXPECT_THAT(State.Status.State(), Not(Holds("PLEASE WAIT")));
+        EXPECT_EQ(Contents(Grid, {"A_0", "A_1"}), before);
+        EXPECT_TRUE(FileNamesIn(locked).isEmpty());
+    }
 }
 
 } // namespace

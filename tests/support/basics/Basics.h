@@ -3,6 +3,7 @@
 #include "platform/files/Installation.h"
 #include "tests/support/basics/ScriptedDialogs.h"
 
+#include <QFileDevice>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -50,6 +51,20 @@ public:
 
 private:
     unsigned long long m_before; // the limit it replaced
+};
+
+/// A folder that this process and its children cannot write to while it lives, even when they run as root.
+class UnwritableFolder {
+public:
+    explicit UnwritableFolder(const QString& folder);
+    ~UnwritableFolder();
+    UnwritableFolder(const UnwritableFolder&) = delete;
+    UnwritableFolder& operator=(const UnwritableFolder&) = delete;
+
+private:
+    QString m_folder;
+    QFileDevice::Permissions m_before;
+    bool m_overrideDropped = false;
 };
 
 } // namespace kv::test

@@ -138,7 +138,7 @@ QLayout* DataPanel::MakeFolderRow()
 
 void DataPanel::AddMenuItems(const PageFrame& frame)
 {
-    const auto whenShown = [this](Handler command) {
+    const auto whenShown = [this](const Handler& command) {
         return [this, command] {
             if (m_data.Shown())
                 command();

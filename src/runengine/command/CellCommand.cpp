@@ -4,6 +4,7 @@
 #include "workspace/processes/ProcessFileTypes.h"
 #include "workspace/processes/ProcessNumbers.h"
 #include "workspace/processes/ProcessSet.h"
+#include "workspace/processes/ProcessTables.h"
 
 #include <algorithm>
 
@@ -101,7 +102,7 @@ void CellToCommandRecord(const GridModel& grid, CellPos cell, CellPos input, int
 {
     const TCellRec& stored = grid.Cell(cell);
     const int progId = stored.ProcessNo().value_or(0);
-    if (progId >= process::RowSource && progId <= process::FurtherOutput)
+    if (IsFurtherOutputKind(progId))
         return;
 
     record.CellName = CellName(input);

@@ -6,6 +6,7 @@
 #include "workspace/grid/ChannelFiles.h"
 #include "workspace/processes/ProcessNumbers.h"
 #include "workspace/processes/ProcessSet.h"
+#include "workspace/processes/ProcessTables.h"
 #include "workspace/selection/CellDescriptions.h"
 
 #include <algorithm>
@@ -69,8 +70,7 @@ bool FurtherOutputs::BelongsTo(CellPos first, CellPos cell) const
 {
     const TCellRec& record = m_use.Grid.Cell(cell);
     const int kind = record.ProcessNo().value_or(0);
-    return kind >= process::RowSource && kind <= process::FurtherOutput &&
-           record.InFile == m_use.Grid.Cell(first).InFile;
+    return IsFurtherOutputKind(kind) && record.InFile == m_use.Grid.Cell(first).InFile;
 }
 
 /// False when the run has no output for the cell, or the user keeps what is in it.

@@ -3,6 +3,7 @@
 #include "platform/files/Paths.h"
 #include "workspace/processes/ProcessNumbers.h"
 #include "workspace/processes/ProcessSet.h"
+#include "workspace/processes/ProcessTables.h"
 
 namespace kv {
 
@@ -18,7 +19,7 @@ bool IsCopyCell(const GridModel& grid, CellPos cell)
 bool IsFurtherOutput(const GridModel& grid, CellPos cell)
 {
     const int kind = grid.Cell(cell).ProcessNo().value_or(0);
-    return !cell.IsSource() && kind >= process::RowSource && kind <= process::FurtherOutput;
+    return !cell.IsSource() && IsFurtherOutputKind(kind);
 }
 
 bool IsVirtualCopy(const GridModel& grid, CellPos cell)

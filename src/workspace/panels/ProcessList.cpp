@@ -3,7 +3,9 @@
 #include "platform/files/FileOperations.h"
 #include "platform/files/Paths.h"
 #include "platform/files/TextFile.h"
+#include "workspace/processes/ProcessNumbers.h"
 #include "workspace/processes/ProcessSet.h"
+#include "workspace/processes/ProcessTables.h"
 #include "workspace/processes/ShortNames.h"
 #include "workspace/selection/GridNavigator.h"
 
@@ -19,13 +21,6 @@ bool IsParamFileEntry(const QString& entry)
 {
     return entry.contains('/') || entry.contains('\\');
 }
-
-constexpr bool IsRowSourceKind(int kind)
-{
-    return kind >= 500 && kind <= 510;
-}
-
-constexpr int kPatchCell = 7000;
 
 /// Their menu items do more than hand the process to the dispatcher: a warning first, or a window of their own.
 constexpr ProcessSet kStartedFromMenu{"83, 229, 1891, 2102"};
@@ -131,10 +126,10 @@ void ProcessList::AddProcess()
     const std::optional<int> process = record.ProcessNo();
     if (!process)
         return;
-    if (IsRowSourceKind(*process))
+    if (IsCellWithoutProcess(*process))
         return user.Error(kAddHeading + "Cell does not contain a process,\nso cannot be added to the Process List.",
                           kMainPlace);
-    if (*process == kPatchCell)
+    if (*process == process::PatchCell)
         return user.Error(kAddHeading + "Cell contains a sub-patch, not a single process.\n"
                                         "Please save it to the Patches List instead.",
                           kMainPlace);

@@ -322,4 +322,9 @@ bool IsCellWithoutProcess(int progId)
     return progId >= process::NullCell && progId <= process::FurtherOutput;
 }
 
+bool IsFurtherOutputKind(int progId)
+{
+    return progId >= process::RowSource && progId <= process::FurtherOutput;
+}
+
 } // namespace kv

@@ -49,5 +49,7 @@ bool SpareFileAllowed(int process);
 
 /// The kinds of cell that hold a source, a copy or a further output, and so have no command of their own.
 bool IsCellWithoutProcess(int progId);
+/// The kinds of cell that hold a further output of the run of a cell before them: a channel of its own, or another.
+bool IsFurtherOutputKind(int progId);
 
 } // namespace kv

@@ -21,7 +21,8 @@ ToolsMenu::ToolsMenu(MainFrame& window, OutsideTools& tools, ScriptCells& script
     item(outside, "PlaySF1", "&Play Soundfile (with params)", process::Play, [&dispatch] {
         dispatch.RunProcess(process::Play);
     })->setVisible(false);
-    item(outside, "PVPlay1", "&Play Sound/spectral file (with params)", 314, [&dispatch] { dispatch.RunProcess(314); });
+    item(outside, "PVPlay1", "&Play Sound/spectral file (with params)", process::PlaySpectrum,
+         [&dispatch] { dispatch.RunProcess(process::PlaySpectrum); });
     item(
         outside, "FavView1", "&External Soundfile Editor...", process::SoundEditor,
         [&tools] { tools.OpenSoundfileViewer(); }, "F2");

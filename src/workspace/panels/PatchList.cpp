@@ -59,17 +59,12 @@ bool PatchList::SavePatchList()
 {
     if (!FolderExists(m_use.State.Folders.UserDir))
         return false;
-    EnsureFolder(ListFolder());
-    const QString file = m_use.User.SaveFile({.Title = "Save Patches List As...",
-                                              .Folder = ListFolder(),
-                                              .Filter = kListFilter,
-                                              .FileName = kListName,
-                                              .DefaultExt = ".txt"});
-    // An emptied list is written too: it is what the user now keeps.
-    if (file.isEmpty() || !m_use.User.Check(WriteLines(file, List.Entries()), kMainPlace))
-        return false;
-    List.Changed = false;
-    return true;
+    const QString file = List.SaveEntriesAs(m_use.User, {.Title = "Save Patches List As...",
+                                                         .Folder = ListFolder(),
+                                                         .Filter = kListFilter,
+                                                         .FileName = kListName,
+                                                         .DefaultExt = ".txt"});
+    return !file.isEmpty();
 }
 
 bool PatchList::AskSavePatchList()

@@ -79,16 +79,13 @@ bool ProcessList::SaveProcessList()
 {
     if (!FolderExists(m_use.State.Folders.UserDir))
         return false;
-    EnsureFolder(ListFolder());
-    const QString file = m_use.User.SaveFile({.Title = "Save Process List As...",
-                                              .Folder = ListFolder(),
-                                              .Filter = kListFilter,
-                                              .FileName = kListName,
-                                              .DefaultExt = ".txt"});
-    // An emptied list is written too: it is what the user now keeps.
-    if (file.isEmpty() || !m_use.User.Check(WriteLines(file, List.Entries()), kMainPlace))
+    const QString file = List.SaveEntriesAs(m_use.User, {.Title = "Save Process List As...",
+                                                         .Folder = ListFolder(),
+                                                         .Filter = kListFilter,
+                                                         .FileName = kListName,
+                                                         .DefaultExt = ".txt"});
+    if (file.isEmpty())
         return false;
-    List.Changed = false;
     m_use.State.Status.State = "Process List saved to file: " + file;
     return true;
 }

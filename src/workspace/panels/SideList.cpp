@@ -89,6 +89,16 @@ bool SideList::AskSaveChanges(Dialogs& user, const QString& question, const std:
     }
 }
 
+QString SideList::SaveEntriesAs(Dialogs& user, const FileRequest& request)
+{
+    EnsureFolder(request.Folder);
+    const QString file = user.SaveFile(request);
+    if (file.isEmpty() || !user.Check(WriteLines(file, m_entries), kMainPlace))
+        return {};
+    Changed = false;
+    return file;
+}
+
 void SideList::Touched()
 {
     Revision = Revision() + 1;

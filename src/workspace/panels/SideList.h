@@ -43,6 +43,10 @@ public:
     /// While the list has unsaved changes, asks whether to keep them; Yes runs `save`. False when the user cancelled,
     /// or a wanted save did not happen, so that what was about to replace the list does not.
     bool AskSaveChanges(Dialogs& user, const QString& question, const std::function<bool()>& save) const;
+    /// Asks for a file, in `request.Folder` (made when missing), and writes the entries to it, one a line. An emptied
+    /// list is written too: it is what the user now keeps. The file written; empty when the user cancelled or it
+    /// could not be written.
+    QString SaveEntriesAs(Dialogs& user, const FileRequest& request);
 
 private:
     void Touched();

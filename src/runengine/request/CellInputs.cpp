@@ -18,12 +18,6 @@ QString CellInputFile(const GridModel& grid, CellPos cell, bool runInPlace)
     return FileExists(file) ? file : QString();
 }
 
-QString CellChannelsOfFile(const GridModel& grid, CellPos cell)
-{
-    const CellPos input = InputCellOf(grid, cell);
-    return grid.Contains(input) ? grid.Cell(input).Channels : QString("1");
-}
-
 CellPos NextCell(const GridModel& grid, int process, OutputKind kind, bool runInPlace)
 {
     if (kind < OutputKind::NextCell || WritesRowSource(process))

@@ -12,9 +12,6 @@ CellPos InputCellOf(const GridModel& grid, CellPos cell);
 /// Empty when that file does not exist.
 QString CellInputFile(const GridModel& grid, CellPos cell, bool runInPlace);
 
-/// The channel text of the cell's input; "1" when that is no cell's file.
-QString CellChannelsOfFile(const GridModel& grid, CellPos cell);
-
 /// Where the output of a process goes. One that stays off the grid borrows the name of the row's source.
 CellPos NextCell(const GridModel& grid, int process, OutputKind kind, bool runInPlace);
 

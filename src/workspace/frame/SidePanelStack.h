@@ -13,7 +13,6 @@ namespace kv {
 
 /// The five side panels under their title strips, of which at most one is open.
 class SidePanelStack : public QFrame {
-    Q_OBJECT
 public:
     explicit SidePanelStack(Watched<SidePanel>& showing);
 

@@ -78,20 +78,4 @@ QString RenameToCell(CellPos cell, const QString& file)
     return FolderOf(UnquoteName(file)) + CellFileBase(cell) + name.mid(match.capturedLength());
 }
 
-QString ChangeRowOfName(const QString& file, const QString& letter)
-{
-    static const QRegularExpression cellPart(R"(^(~?)[A-Za-z]_\d)");
-    QString name = FileNameOnly(file);
-    const QRegularExpressionMatch match = cellPart.match(name);
-    if (!match.hasMatch() || (!FolderOf(file).isEmpty() && !name.startsWith('~')))
-        return file;
-    return name.replace(match.capturedLength(1), 1, letter);
-}
-
-QString WithoutTilde(const QString& text)
-{
-    const qsizetype tilde = text.indexOf('~');
-    return tilde < 0 ? text : QString(text).remove(tilde, 1);
-}
-
 } // namespace kv

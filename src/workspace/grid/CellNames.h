@@ -55,9 +55,4 @@ bool IsFileOfCell(const QString& file, CellPos cell);
 /// The like-named file of another cell, in the same folder; a file of no cell is returned unchanged.
 QString RenameToCell(CellPos cell, const QString& file);
 
-/// The bare name of a cell file ("~A_3.wav", "A_3.cel") moved to another row; other files are returned unchanged.
-QString ChangeRowOfName(const QString& file, const QString& letter);
-
-QString WithoutTilde(const QString& text);
-
 } // namespace kv

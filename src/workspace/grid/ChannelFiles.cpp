@@ -44,11 +44,6 @@ QString SecondChannelName(const QString& path)
     return IsFirstChannelFile(path) ? ChannelFileName(path, 2) : path;
 }
 
-QString NameWithoutFirstChannel(const QString& path)
-{
-    return IsFirstChannelFile(path) ? PathWithoutChannel(path) + ExtensionOf(path) : path;
-}
-
 int ChannelFileCount(const QString& path)
 {
     if (!IsFirstChannelFile(path))

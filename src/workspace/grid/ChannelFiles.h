@@ -25,9 +25,8 @@ QString ChannelFileName(const QString& path, int channel);
 
 QString FirstChannelName(const QString& path);
 
-/// These two leave a name unchanged unless it is that of a first channel.
+/// Leaves a name unchanged unless it is that of a first channel.
 QString SecondChannelName(const QString& path);
-QString NameWithoutFirstChannel(const QString& path);
 
 /// The highest channel that exists beside a first-channel file; 1 for any other file.
 int ChannelFileCount(const QString& path);

@@ -62,7 +62,6 @@ public:
     CellPos Cursor() const { return m_cursor; }
     void SetCursor(CellPos cell);
     void MarkRow(int row) { SetCursor({row, m_cursor.Col}); }
-    void MarkColumn(int column) { SetCursor({m_cursor.Row, column}); }
 
     RunOrder RunList;
     TPatchcheck PatchCheck;

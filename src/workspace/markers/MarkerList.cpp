@@ -46,13 +46,6 @@ void MarkerList::Adopt(const QStringList& markers)
     ShowMarkerPair(1);
 }
 
-void MarkerList::CopyFrom(const MarkerList& other)
-{
-    m_markers = other.m_markers;
-    m_count = other.m_count;
-    ShowMarkerPair(1);
-}
-
 void MarkerList::InsertGap()
 {
     Q_ASSERT(!IsFull());

@@ -41,7 +41,6 @@ public:
     void Assign(const QStringList& times);
     /// Takes `markers` as they stand, marker 1 included, as another window hands them over.
     void Adopt(const QStringList& markers);
-    void CopyFrom(const MarkerList& other);
 
     /// Empties the right marker's place by moving it and those after it up. The list must not be full.
     void InsertGap();

@@ -100,14 +100,6 @@ void RecentFiles::DropMissingRecents()
     }
 }
 
-QString RecentFiles::FirstRecentSound() const
-{
-    const auto sound = std::ranges::find_if(m_entries, [](const QString& path) {
-        return FileExists(path) && (path.mid(1).contains(".wav") || path.mid(1).contains(".aif"));
-    });
-    return sound != m_entries.end() ? *sound : m_entries.value(m_entries.size() - 1);
-}
-
 QString RecentFiles::TakeRecent(int position)
 {
     const QString path = m_entries.value(position - 1);

@@ -33,8 +33,6 @@ public:
     void MoveRecentToFront(const QString& path);
     void RemoveRecent(const QString& path);
     void DropMissingRecents();
-    /// The first entry that is a sound and still there; else the last entry.
-    QString FirstRecentSound() const;
     /// Position 1 to 10. Returns the file to open, or nothing after telling the user it has gone.
     QString TakeRecent(int position);
 

@@ -19,8 +19,6 @@ TEST(CellNames, FilesGiveTheirCell)
     EXPECT_TRUE(IsFileOfCell("~A_3_c1.ana", {1, 3}));
     EXPECT_FALSE(IsFileOfCell("~A_30.wav", {1, 3}));
     EXPECT_EQ(RenameToCell({2, 10}, "/~A_9/~A_9_c1.ana"), "/~A_9/~B_10_c1.ana");
-    EXPECT_EQ(ChangeRowOfName("/t/~A_3.wav", "B"), "~B_3.wav");
-    EXPECT_EQ(ChangeRowOfName("/t/A_3.wav", "B"), "/t/A_3.wav");
 }
 
 TEST(ChannelFiles, OnlyATrailingChannelPartCounts)
@@ -28,7 +26,6 @@ TEST(ChannelFiles, OnlyATrailingChannelPartCounts)
     EXPECT_EQ(PathWithoutChannel("/my_cdp.wav/bass_clarinet.wav"), "/my_cdp.wav/bass_clarinet");
     EXPECT_EQ(SecondChannelName("/a_c1/bell_long_c1.ana"), "/a_c1/bell_long_c2.ana");
     EXPECT_EQ(SecondChannelName("take_c12.ana"), "take_c12.ana");
-    EXPECT_EQ(NameWithoutFirstChannel("x_c1_mix.ana"), "x_c1_mix.ana");
     EXPECT_EQ(NamePrefix("/a_b/bell_long_c1.ana"), "bell");
 }
 

@@ -160,6 +160,9 @@ protected:
             User.Paths = {m_patch};
             User.Texts = {"crawled"};
             engine.PatchSaver.SavePatch();
+        } else {
+            // The grid then holds a loaded patch, as after the user's LOAD.
+            EXPECT_TRUE(engine.PatchLoader.LoadPatch(m_patch)) << User.Shown.join('\n').toStdString();
         }
         engine.Patches.AddCurrentPatch();
         if (waitingForInputs) {

@@ -205,8 +205,21 @@ protected:
             if (!window.isVisible())
                 window.show();
         };
+        // Then the keys that the window and its focused control answer themselves.
+        const auto keys = [&] {
+            for (const Qt::Key key : kKeys) {
+                if (refill && !GridIsFull())
+                    refill();
+                QWidget* focused = window.focusWidget() ? window.focusWidget() : &window;
+                Timed(QKeySequence(key).toString(), [&] { QTest::keyClick(focused, key); });
+                Restore();
+                if (!window.isVisible())
+                    window.show();
+            }
+        };
         for (QObject* control : Controls(window))
             step(control);
+        keys();
         if (&window != &App->Launchfm)
             return;
         PanelState& panels = App->Engine.State.Panels;
@@ -218,15 +231,7 @@ protected:
                 QApplication::processEvents();
                 for (QObject* control : Controls(window))
                     step(control);
-                // The keys that the window and its grid answer themselves.
-                for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Up, Qt::Key_Down,
-                                          Qt::Key_Left, Qt::Key_Right, Qt::Key_Delete, Qt::Key_Backspace}) {
-                    if (refill && !GridIsFull())
-                        refill();
-                    QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
-                    Timed(QKeySequence(key).toString(), [&] { QTest::keyClick(focused, key); });
-                    Restore();
-                }
+                keys();
             }
         }
         panels.InputsShowing = false;
@@ -238,23 +243,36 @@ protected:
     {
         int next = 0;
         bool finished = false;
-        for (int opening = 0; !finished && opening < 50; ++opening) {
+        for (int opening = 0; !finished && opening < 60; ++opening) {
             bool shown = false;
             WhenShown(window, [&] {
                 shown = true;
                 const QList<QPointer<QObject>> controls = Controls(window);
-                for (; next < controls.size() && window.isVisible(); ++next) {
-                    QObject* control = controls[next];
-                    if (auto* action = qobject_cast<QAction*>(control); action && action->isEnabled())
-                        Timed(Name(*action), [&] { action->trigger(); });
-                    else if (auto* button = qobject_cast<QAbstractButton*>(control);
-                             button && button->isEnabled() && button->isVisible())
-                        Timed(Name(*button), [&] { button->click(); });
+                const qsizetype steps = controls.size() + std::size(kKeys);
+                for (; next < steps && window.isVisible(); ++next) {
+                    QString name;
+                    if (next >= controls.size()) {
+                        // Then the keys that the window or its focused control answer themselves.
+                        const Qt::Key key = kKeys[next - controls.size()];
+                        QWidget* focused = window.focusWidget() ? window.focusWidget() : &window;
+                        name = QKeySequence(key).toString();
+                        Timed(name, [&] { QTest::keyClick(focused, key); });
+                    } else if (QObject* control = controls[next]; !control) {
+                        continue;
+                    } else if (auto* action = qobject_cast<QAction*>(control)) {
+                        name = Name(*action);
+                        if (action->isEnabled())
+                            Timed(name, [&] { action->trigger(); });
+                    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+                        name = Name(*button);
+                        if (button->isEnabled() && button->isVisible())
+                            Timed(name, [&] { button->click(); });
+                    }
                     Restore();
                     if (!window.isVisible())
-                        m_closedBy = Name(*control);
+                        m_closedBy = name;
                 }
-                finished = next >= controls.size();
+                finished = next >= steps;
             });
             // Set before it opens, so that the closer leaves it.
             m_kept = &window;
@@ -274,6 +292,9 @@ protected:
                           [base](Frames frame, int) { return 0.3 * std::sin(double(frame) / base); });
     }
 
+    static constexpr Qt::Key kKeys[] = {Qt::Key_Space,  Qt::Key_Up,    Qt::Key_Down,      Qt::Key_Left,
+                                        Qt::Key_Right,  Qt::Key_F2,    Qt::Key_Backspace, Qt::Key_Delete,
+                                        Qt::Key_Return, Qt::Key_Escape};
     static constexpr int kAnalyse = 202;
     static constexpr int kConvertPitches = 240;
     static constexpr int kDovetail = 157;

@@ -272,12 +272,16 @@ void PatchGridView::DrawCell(QPainter& painter, CellPos cell) const
     const FileColours colours = isHeader ? kGridHeaderColours : CellColours(FileTypeOf(file));
 
     float opacity = 1;
-    if (isHeader && !inCursorRow)
+    Rgb fill = colours.Background;
+    if (isHeader && !inCursorRow) {
         opacity = kQuietHeaderOpacity;
-    else if (!isHeader && !used)
+    } else if (!isHeader && !used) {
+        // A free cell is a shade of the text on the window, so that it shows on a light skin as on a dark one.
         opacity = inCursorRow ? kFreeInCursorRowOpacity : kFreeCellOpacity;
+        fill = palette().color(QPalette::WindowText).rgb();
+    }
     const QRect tile = TileOf(CellRect(cell));
-    FillTile(painter, tile, colours.Background, opacity);
+    FillTile(painter, tile, fill, opacity);
     painter.setPen(opacity < 1 ? palette().color(QPalette::WindowText) : QColor(colours.Text));
 
     if (!cell.IsSource())

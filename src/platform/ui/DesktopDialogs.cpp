@@ -209,7 +209,8 @@ void PlaceAsPage(QWidget* window, bool enlarge)
 Answer DesktopDialogs::Ask(BoxKind kind, const QString& text, Buttons buttons, OptionalPlace place)
 {
     constexpr int kPictureSize = 36;
-    const BoxLook look = LookOf(kind);
+    // A question with nothing to choose but OK is only a note, and looks like one.
+    const BoxLook look = LookOf(kind == BoxKind::Confirmation && buttons == Buttons::Ok ? BoxKind::Information : kind);
     QMessageBox box(QMessageBox::NoIcon, look.Title, text, StandardButtons(buttons), AskingWindow());
     box.setTextFormat(Qt::PlainText);
     if (look.Picture)

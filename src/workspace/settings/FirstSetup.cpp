@@ -12,6 +12,9 @@ namespace {
 const QString kSetupBanner = "-------------- KELVARINOTE SETUP --------------\n\n";
 const QString kBaseBanner = "------ KELVARINOTE SETUP: CDP BASE FOLDER ------\n\n";
 const QString kProgramsBanner = "------ KELVARINOTE SETUP: CDP PROGRAMS ------\n\n";
+/// Where CDP usually lies on this system, for the examples of the questions.
+const QString kUsualBase = QStringLiteral("~/cdpr8");
+
 const QString kIfUnsure = "*** IF YOU ARE NOT SURE, DO NOT SELECT A FOLDER ***";
 const QString kChangeLater = "You can change this folder at any time in SETTINGS";
 
@@ -54,16 +57,17 @@ QString ProposedBaseFolder(const QString& programFolder)
 
 QString AskBaseFolder(const QString& programFolder, Dialogs& dialogs)
 {
-    if (!dialogs.Confirm(kSetupBanner + "WELCOME TO KELVARINOTE!\nHave you installed the CDP software yet?\n\n"
-                                        "If YES, please make a note of your CDP base folder,\nfor example: C:\\cdpr8",
+    if (!dialogs.Confirm(kSetupBanner +
+                             "WELCOME TO KELVARINOTE!\nHave you installed the CDP software yet?\n\n"
+                             "If YES, please make a note of your CDP base folder,\nfor example: " +
+                             kUsualBase,
                          Buttons::YesNo, kMainPlace)) {
         Tell(dialogs, kSetupBanner + "OK - Kelvarinote cannot work without CDP software.\n"
                                      "Please close Kelvarinote, install CDP, then restart Kelvarinote.");
         return {};
     }
-    Tell(dialogs, kBaseBanner +
-                      "Please select the base folder in which\nyou have installed CDP, for example: C:\\cdpr8\n\n" +
-                      kIfUnsure);
+    Tell(dialogs, kBaseBanner + "Please select the base folder in which\nyou have installed CDP, for example: " +
+                      kUsualBase + "\n\n" + kIfUnsure);
     QString base = dialogs.SelectFolder({.Folder = ProposedBaseFolder(programFolder)});
     if (base.isEmpty()) {
         dialogs.Error(kBaseBanner + "Sorry, but your CDP base folder has not been recognised.\n"

@@ -10,6 +10,7 @@
 #include "platform/ui/DesktopDialogs.h"
 #include "platform/ui/Theme.h"
 #include "tests/support/sound/Sounds.h"
+#include "workspace/notices/TUsageFm.h"
 #include "workspace/processes/ProcessNumbers.h"
 #include "workspace/settings/QuietSetup.h"
 #include "workspace/settings/SkinFiles.h"
@@ -270,7 +271,7 @@ void PhotographEveryWindow(Application& app, QuietDialogs& dialogs, const QStrin
     form.Operate = show;
 
     const auto shown = [](QWidget& window) { return [&window] { window.show(); }; };
-    const QString usage = app.Engine.State.Folders.BatDir + "Usage1.txt";
+    const QString usage = UsageFileFor(kSpeedChange, app.Engine.State.Folders.BatDir);
     const std::tuple<QWidget*, const char*, std::function<void()>> windows[] = {
         {&app.BrkFm, "graph-editor",
          [&] {

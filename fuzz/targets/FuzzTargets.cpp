@@ -68,8 +68,8 @@ void Settings(std::span<const std::uint8_t> bytes)
 {
     const QStringList lines = Lines(bytes);
     ParseSettings(lines);
-    // Names are resolved in a home folder of its own, as small as a user's.
-    const QTemporaryDir home;
+    // Names are resolved in a home folder of its own, as small as a user's; nothing is written there.
+    static const QTemporaryDir home;
     PageSettings page;
     ReadSettingsList(lines, page, home.path());
     GridSizeOfPage(page);

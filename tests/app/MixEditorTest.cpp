@@ -1,4 +1,5 @@
 #include "platform/audio/SoundFile.h"
+#include "platform/files/FileOperations.h"
 #include "platform/files/Paths.h"
 #include "platform/files/TextFile.h"
 #include "tests/support/application/ApplicationTest.h"
@@ -178,8 +179,30 @@ TEST_F(MixfileProcesses, AMixfileOpenedInTheWindowIsMixedByTheMixProgram)
         EXPECT_TRUE(FileExists(FolderOf(Mixfile) + "mixed.wav"));
         Click(window, "ExitBtn");
     });
+    App->Engine.State.Process.InputsChosen = true;
     App->Engine.Dispatch.RunProcess(process::MixMixfile, 1);
     EXPECT_THAT(TakeCommands(), testing::IsEmpty());
+}
+
+TEST_F(MixfileProcesses, AMixfileThatCannotBeSavedLeavesTheWindowOnItsOwnFile)
+{
+    TMixFm& window = App->MixFm;
+    const QString locked = Scratch.Folder("locked");
+    WhenShown(window, [&] {
+        User.Paths << Mixfile;
+        Click(window, "MixOpenBtn");
+        {
+            const UnwritableFolder unwritable(locked);
+            User.Paths << locked + "copy";
+            Click(window, "SaveMixAs1");
+        }
+        EXPECT_THAT(User.Shown.last(), Holds(locked + "copy.mix"));
+        EXPECT_EQ(Find<QLineEdit>(window, "InfEd").text(), Mixfile);
+        Click(window, "ExitBtn");
+    });
+    App->Engine.State.Process.InputsChosen = true;
+    App->Engine.Dispatch.RunProcess(process::MixMixfile, 1);
+    EXPECT_TRUE(FileNamesIn(locked).isEmpty());
 }
 
 TEST_F(MixfileProcesses, ALevelTestLeavesItsScratchMixfileOutOfSaving)

@@ -17,10 +17,16 @@ void Click(const QObject& window, const QString& name)
 void WhenShown(QWidget& window, std::function<void()> work)
 {
     auto* poll = new QTimer(&window);
+    // A window that is never shown would pass every check made inside it.
+    QObject::connect(poll, &QObject::destroyed, [name = window.objectName()](QObject* timer) {
+        if (!timer->property("ran").toBool())
+            ADD_FAILURE() << "The window " << name.toStdString() << " was never shown";
+    });
     QObject::connect(poll, &QTimer::timeout, poll, [poll, &window, work = std::move(work)] {
         if (!window.isVisible())
             return;
         poll->stop();
+        poll->setProperty("ran", true);
         try {
             work();
         } catch (const std::exception& error) {

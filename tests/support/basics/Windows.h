@@ -23,7 +23,7 @@ Control& Find(const QObject& window, const QString& name)
 void Click(const QObject& window, const QString& name);
 
 /// Runs `work` as soon as `window` is next shown, which lets a test act inside a modal window. If the work leaves the
-/// window open, it is closed.
+/// window open, it is closed; a window that is not shown before it goes fails the test.
 void WhenShown(QWidget& window, std::function<void()> work);
 
 } // namespace kv::test

@@ -1161,13 +1161,14 @@ bool TMixFm::SaveMixfile()
                                              .Filter = kMixFilter,
                                              .FileName = name.isEmpty() ? QString() : name + ".mix",
                                              .DefaultExt = ".mix"});
-    if (path.isEmpty())
+    // A list that could not be written stays altered, and the window goes on naming the file it came from.
+    if (path.isEmpty() || !m_dialogs.Check(WriteLines(path, list.Lines())))
         return false;
     SetFileBoxes(2);
     m_mixfileName = path;
     m_infile->setText(path);
     m_mixList->Altered = false;
-    return m_dialogs.Check(WriteLines(path, list.Lines()));
+    return true;
 }
 
 void TMixFm::SaveMixfileSameName()
@@ -1203,12 +1204,11 @@ void TMixFm::MmxSave1Click()
                                              .Folder = m_outDir,
                                              .Filter = "Mixfiles (*.mmx)|*.mmx|Any files (*.*)|*.*",
                                              .DefaultExt = ".mmx"});
-    if (path.isEmpty())
+    if (path.isEmpty() || !m_dialogs.Check(WriteLines(path, m_mchGroup->Lines())))
         return;
     SetFileBoxes(2);
     m_mixfileName = path;
     m_infile->setText(path);
-    m_dialogs.Check(WriteLines(path, m_mchGroup->Lines()));
 }
 
 void TMixFm::MixdirChangeClick()

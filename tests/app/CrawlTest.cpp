@@ -303,6 +303,7 @@ protected:
 
     QStringList Slow;
     QStringList Thrown;
+    QStringList StillBusy;
     int Triggered = 0;
 
 private:
@@ -352,6 +353,13 @@ private:
         constexpr qint64 kSlow = 20000;
         if (clock.elapsed() > kSlow)
             Slow << what;
+        // A run that is over leaves no word of it in the caption.
+        const QString caption = App->Engine.State.Status.Caption();
+        for (const char* busy : {"PROCESSING FILE...", "GETTING FILE INFO...", "ANALYSIS / SYNTHESIS...",
+                                 "CONVERTING UNIT...", "GENERATING WAVEFORM...", "PLAYING FILE..."}) {
+            if (caption.endsWith(busy) && !QApplication::activeModalWidget())
+                StillBusy << what + ": " + caption;
+        }
     }
 
     void Restore()
@@ -389,6 +397,7 @@ TEST_F(Crawl, EveryCommandOfTheMainWindowOnAnEmptyAndAFullGrid)
     EXPECT_GT(Triggered, 1200);
     EXPECT_THAT(Slow, testing::IsEmpty());
     EXPECT_THAT(Thrown, testing::IsEmpty());
+    EXPECT_THAT(StillBusy, testing::IsEmpty());
     EXPECT_TRUE(App->Launchfm.isVisible());
 }
 
@@ -400,6 +409,7 @@ TEST_F(Crawl, EveryCommandOfTheMainWindowAnsweredYesOnAFullGrid)
     EXPECT_GT(Triggered, 600);
     EXPECT_THAT(Slow, testing::IsEmpty());
     EXPECT_THAT(Thrown, testing::IsEmpty());
+    EXPECT_THAT(StillBusy, testing::IsEmpty());
     EXPECT_TRUE(App->Launchfm.isVisible());
 }
 
@@ -420,6 +430,7 @@ TEST_F(Crawl, EveryCommandOfTheOtherWindowsShownBare)
     EXPECT_GT(Triggered, 600);
     EXPECT_THAT(Slow, testing::IsEmpty());
     EXPECT_THAT(Thrown, testing::IsEmpty());
+    EXPECT_THAT(StillBusy, testing::IsEmpty());
     EXPECT_TRUE(App->Launchfm.isVisible());
 }
 
@@ -494,6 +505,7 @@ TEST_F(Crawl, EveryCommandOfEachWindowOpenedForItsJob)
 
     EXPECT_THAT(Slow, testing::IsEmpty());
     EXPECT_THAT(Thrown, testing::IsEmpty());
+    EXPECT_THAT(StillBusy, testing::IsEmpty());
     EXPECT_TRUE(App->Launchfm.isVisible());
 }
 

@@ -192,8 +192,13 @@ QString Conversions::HelperCall(const QString& extension, CellPos cell) const
 
 void Conversions::RunConversion(const QStringList& lines)
 {
-    if (m_writer.WriteConversionScript(lines))
-        m_runner.RunScript(m_state.Folders.TempDir, kConversionScript, RunKind::Process);
+    if (!m_writer.WriteConversionScript(lines))
+        return;
+    // The caption tells of the conversion while it runs; a conversion asked for on its own ends no run after it
+    // that would take that text away again.
+    const QString caption = m_state.Status.Caption();
+    m_runner.RunScript(m_state.Folders.TempDir, kConversionScript, RunKind::Process);
+    m_state.Status.Caption = caption;
 }
 
 void Conversions::RunUtility(const QStringList& lines)

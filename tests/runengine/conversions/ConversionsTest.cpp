@@ -45,6 +45,7 @@ TEST_F(ConversionsTest, MakesTheInputThatAProcessNeeds)
     }
     EXPECT_EQ(Engine.Writer.PatchMemo.Lines().first(), "call pva.bat 2 ~A 0 :: A_1");
     EXPECT_THAT(User.Shown, IsEmpty());
+    EXPECT_EQ(Engine.State.Status.Caption(), kCaptionBase) << "no run goes on";
 
     EXPECT_EQ(Convert.AutoConvertInput(1524, 2, kCell), Temp("~A_0.wav")) << "decibels cannot be extracted";
     EXPECT_THAT(User.Shown, ElementsAre(Holds("not possible")));

@@ -23,6 +23,10 @@ Application::Application(const Installation& installation, Dialogs* dialogs, Aud
     : Engine(dialogs ? *dialogs : m_dialogs, installation, speakers)
 {
     Engine.Runner.SetDesktop(&m_desktop);
+    m_desktop.NoProgramFor = [this](const QString& document) {
+        Engine.User.Error("No program was found on this computer to show\n  " + document +
+                          "\nThe manual and the help pages need a web browser.");
+    };
     Engine.Hosts.BandEditor = &Splitfm;
     Engine.Hosts.MixEditor = &MixFm;
     connect(&Engine.Menus, &MenuCommands::OperationRequested, this, [this](int number) {

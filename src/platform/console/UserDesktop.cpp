@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace kv {
 
@@ -30,7 +32,27 @@ Outcome UserDesktop::OpenConsole(const CommandLine& command, const QString& work
 
 bool UserDesktop::OpenDocument(const QUrl& document)
 {
-    return QDesktopServices::openUrl(document);
+    // The desktop's opener says only by its exit code, once it has tried everything, that no program was found; the
+    // program that it starts may run on long after, so it is not waited for.
+    constexpr int kNoProgramFound = 3;
+    const QString opener = QStandardPaths::findExecutable("xdg-open");
+    if (opener.isEmpty() || !NoProgramFor)
+        return QDesktopServices::openUrl(document);
+    auto* open = new QProcess;
+    open->setProcessChannelMode(QProcess::ForwardedChannels);
+    const QString shown = document.isLocalFile() ? document.toLocalFile() : document.toString();
+    QObject::connect(open, &QProcess::finished, open,
+                     [open, shown, told = NoProgramFor](int code, QProcess::ExitStatus status) {
+                         open->deleteLater();
+                         if (status == QProcess::NormalExit && code == kNoProgramFound)
+                             told(shown);
+                     });
+    QObject::connect(open, &QProcess::errorOccurred, open, [open](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            open->deleteLater();
+    });
+    open->start(opener, {document.toString()});
+    return true;
 }
 
 } // namespace kv

@@ -4,7 +4,10 @@
 
 #include <QList>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
+
+#include <functional>
 
 namespace kv {
 
@@ -15,6 +18,9 @@ public:
 
     Outcome OpenConsole(const CommandLine& command, const QString& workingFolder) override;
     bool OpenDocument(const QUrl& document) override;
+
+    /// Told, some time after OpenDocument, when the desktop has no program that could show the document.
+    std::function<void(const QString& document)> NoProgramFor;
 
 private:
     QList<QPointer<QWidget>> m_consoles;

@@ -355,10 +355,11 @@ private:
             Slow << what;
         // A run that is over leaves no word of it in the caption.
         const QString caption = App->Engine.State.Status.Caption();
+        const QString state = App->Engine.State.Status.State();
         for (const char* busy : {"PROCESSING FILE...", "GETTING FILE INFO...", "ANALYSIS / SYNTHESIS...",
                                  "CONVERTING UNIT...", "GENERATING WAVEFORM...", "PLAYING FILE..."}) {
-            if (caption.endsWith(busy) && !QApplication::activeModalWidget())
-                StillBusy << what + ": " + caption;
+            if ((caption.endsWith(busy) || state.endsWith(busy)) && !QApplication::activeModalWidget())
+                StillBusy << what + ": " + caption + " | " + state;
         }
     }
 

@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSplitter>
 #include <QTreeView>
 #include <QWindow>
 
@@ -81,6 +82,10 @@ void WidenFileDialog(QFileDialog& dialog)
 {
     constexpr QSize kStartingSize(880, 520);
     ResizeWithinScreen(&dialog, kStartingSize);
+    if (auto* panes = dialog.findChild<QSplitter*>("splitter")) {
+        constexpr int kPlacesWidth = 150;
+        panes->setSizes({kPlacesWidth, dialog.width() - kPlacesWidth});
+    }
     auto* details = dialog.findChild<QTreeView*>("treeView");
     if (!details)
         return;

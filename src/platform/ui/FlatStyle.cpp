@@ -1,5 +1,7 @@
 #include "platform/ui/FlatStyle.h"
 
+#include "platform/ui/Icons.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QStyleOption>
@@ -8,6 +10,11 @@ namespace kv {
 namespace {
 
 constexpr double kCorner = 4;
+
+constexpr Glyph kNewFolder{"M3 19 V5 H9 L11 8 H21 V19 Z M12 10.5 V16.5 M9 13.5 H15"};
+constexpr Glyph kComputer{"M3 4 H21 V16 H3 Z M8 20 H16 M12 16 V20"};
+constexpr Glyph kHome{"M3 11 L12 3 L21 11 M5.5 9 V20 H18.5 V9 M10 20 V14 H14 V20"};
+constexpr Glyph kDrive{"M3 8 H21 V17 H3 Z M16 12.5 H18"};
 
 /// The theme's colours, not those that a style sheet gave the widget.
 QColor Colour(QPalette::ColorRole role)
@@ -93,6 +100,41 @@ int FlatStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidg
     if (hint == SH_DialogButtonBox_ButtonsHaveIcons || hint == SH_ComboBox_Popup || hint == SH_EtchDisabledText)
         return 0;
     return QProxyStyle::styleHint(hint, option, widget, data);
+}
+
+QIcon FlatStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
+{
+    // The toolkit's own pictures for the file dialogs come from another desktop; these follow the skin.
+    switch (icon) {
+    case SP_ArrowBack:
+        return DrawnIcon(glyph::Left);
+    case SP_ArrowForward:
+        return DrawnIcon(glyph::Right);
+    case SP_FileDialogToParent:
+        return DrawnIcon(glyph::Up);
+    case SP_FileDialogNewFolder:
+        return DrawnIcon(kNewFolder);
+    case SP_FileDialogDetailedView:
+        return DrawnIcon(glyph::List);
+    case SP_FileDialogListView:
+        return DrawnIcon(glyph::Grid);
+    case SP_DirIcon:
+    case SP_DirOpenIcon:
+    case SP_DirClosedIcon:
+    case SP_DirLinkIcon:
+        return DrawnIcon(glyph::Folder);
+    case SP_FileIcon:
+    case SP_FileLinkIcon:
+        return DrawnIcon(glyph::File);
+    case SP_ComputerIcon:
+        return DrawnIcon(kComputer);
+    case SP_DirHomeIcon:
+        return DrawnIcon(kHome);
+    case SP_DriveHDIcon:
+        return DrawnIcon(kDrive);
+    default:
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
 }
 
 void FlatStyle::DrawSlider(const QStyleOptionComplex& option, QPainter& painter, const QWidget* widget) const

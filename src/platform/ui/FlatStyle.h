@@ -15,6 +15,7 @@ public:
                             const QWidget* widget) const override;
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* data) const override;
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override;
 
 private:
     void DrawSlider(const QStyleOptionComplex& option, QPainter& painter, const QWidget* widget) const;

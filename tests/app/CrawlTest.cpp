@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMenu>
 #include <QPointer>
 #include <QSet>
@@ -304,6 +305,7 @@ protected:
     QStringList Slow;
     QStringList Thrown;
     QStringList StillBusy;
+    QStringList Lost;
     int Triggered = 0;
 
 private:
@@ -353,6 +355,10 @@ private:
         constexpr qint64 kSlow = 20000;
         if (clock.elapsed() > kSlow)
             Slow << what;
+        for (const QString& own : {QString("crawl tone.wav"), QString("crawl other.wav"), QString("crawl notes.txt")}) {
+            if (!m_patch.isEmpty() && !QFile::exists(Scratch.Path(own)))
+                Lost << what + ": " + own;
+        }
         // A run that is over leaves no word of it in the caption.
         const QString caption = App->Engine.State.Status.Caption();
         const QString state = App->Engine.State.Status.State();
@@ -399,6 +405,7 @@ TEST_F(Crawl, EveryCommandOfTheMainWindowOnAnEmptyAndAFullGrid)
     EXPECT_THAT(Slow, testing::IsEmpty());
     EXPECT_THAT(Thrown, testing::IsEmpty());
     EXPECT_THAT(StillBusy, testing::IsEmpty());
+    EXPECT_THAT(Lost, testing::IsEmpty());
     EXPECT_TRUE(App->Launchfm.isVisible());
 }
 
@@ -411,6 +418,7 @@ TEST_F(Crawl, EveryCommandOfTheMainWindowAnsweredYesOnAFullGrid)
     EXPECT_THAT(Slow, testing::IsEmpty());
     EXPECT_THAT(Thrown, testing::IsEmpty());
     EXPECT_THAT(StillBusy, testing::IsEmpty());
+    EXPECT_THAT(Lost, testing::IsEmpty());
     EXPECT_TRUE(App->Launchfm.isVisible());
 }
 
@@ -432,6 +440,7 @@ TEST_F(Crawl, EveryCommandOfTheOtherWindowsShownBare)
     EXPECT_THAT(Slow, testing::IsEmpty());
     EXPECT_THAT(Thrown, testing::IsEmpty());
     EXPECT_THAT(StillBusy, testing::IsEmpty());
+    EXPECT_THAT(Lost, testing::IsEmpty());
     EXPECT_TRUE(App->Launchfm.isVisible());
 }
 
@@ -507,6 +516,7 @@ TEST_F(Crawl, EveryCommandOfEachWindowOpenedForItsJob)
     EXPECT_THAT(Slow, testing::IsEmpty());
     EXPECT_THAT(Thrown, testing::IsEmpty());
     EXPECT_THAT(StillBusy, testing::IsEmpty());
+    EXPECT_THAT(Lost, testing::IsEmpty());
     EXPECT_TRUE(App->Launchfm.isVisible());
 }
 

@@ -111,6 +111,16 @@ protected:
         m_closer->start(30);
     }
 
+    /// Whatever a crawl triggered, nothing went wrong.
+    void TearDown() override
+    {
+        EXPECT_THAT(Slow, testing::IsEmpty());
+        EXPECT_THAT(Thrown, testing::IsEmpty());
+        EXPECT_THAT(StillBusy, testing::IsEmpty());
+        EXPECT_THAT(Lost, testing::IsEmpty());
+        EXPECT_TRUE(App->Launchfm.isVisible());
+    }
+
     /// Results in two rows, an analysis file, markers and a selection, a saved patch in the patch list, and a file
     /// in every slot: the pool, the process list, the spare file and the recent files; and, when asked, a request
     /// that waits for its second input with one chosen.
@@ -402,11 +412,6 @@ TEST_F(Crawl, EveryCommandOfTheMainWindowOnAnEmptyAndAFullGrid)
     FillGrid(true);
     CrawlWindow(App->Launchfm, [this] { FillGrid(true); });
     EXPECT_GT(Triggered, 1200);
-    EXPECT_THAT(Slow, testing::IsEmpty());
-    EXPECT_THAT(Thrown, testing::IsEmpty());
-    EXPECT_THAT(StillBusy, testing::IsEmpty());
-    EXPECT_THAT(Lost, testing::IsEmpty());
-    EXPECT_TRUE(App->Launchfm.isVisible());
 }
 
 TEST_F(Crawl, EveryCommandOfTheMainWindowAnsweredYesOnAFullGrid)
@@ -415,11 +420,6 @@ TEST_F(Crawl, EveryCommandOfTheMainWindowAnsweredYesOnAFullGrid)
     User.Agreeing = true;
     CrawlWindow(App->Launchfm, [this] { FillGrid(true); });
     EXPECT_GT(Triggered, 600);
-    EXPECT_THAT(Slow, testing::IsEmpty());
-    EXPECT_THAT(Thrown, testing::IsEmpty());
-    EXPECT_THAT(StillBusy, testing::IsEmpty());
-    EXPECT_THAT(Lost, testing::IsEmpty());
-    EXPECT_TRUE(App->Launchfm.isVisible());
 }
 
 TEST_F(Crawl, EveryCommandOfTheOtherWindowsShownBare)
@@ -437,11 +437,6 @@ TEST_F(Crawl, EveryCommandOfTheOtherWindowsShownBare)
         }
     }
     EXPECT_GT(Triggered, 600);
-    EXPECT_THAT(Slow, testing::IsEmpty());
-    EXPECT_THAT(Thrown, testing::IsEmpty());
-    EXPECT_THAT(StillBusy, testing::IsEmpty());
-    EXPECT_THAT(Lost, testing::IsEmpty());
-    EXPECT_TRUE(App->Launchfm.isVisible());
 }
 
 /// Each window opened on its own road, with the work it is given, and crawled while it is shown modally.
@@ -512,12 +507,6 @@ TEST_F(Crawl, EveryCommandOfEachWindowOpenedForItsJob)
     engine.State.Speech.SpeakText("Crawling");
     CrawlWindow(App->SpeechFm);
     App->SpeechFm.close();
-
-    EXPECT_THAT(Slow, testing::IsEmpty());
-    EXPECT_THAT(Thrown, testing::IsEmpty());
-    EXPECT_THAT(StillBusy, testing::IsEmpty());
-    EXPECT_THAT(Lost, testing::IsEmpty());
-    EXPECT_TRUE(App->Launchfm.isVisible());
 }
 
 } // namespace

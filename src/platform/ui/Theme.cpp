@@ -41,7 +41,7 @@ constexpr Colour kColours[] = {
 };
 
 const QString kBaseSheet = QStringLiteral(R"(
-QToolTip { color: palette(text); background: palette(button); border: 1px solid palette(light); padding: 3px; }
+QToolTip { color: @tip-text; background: @tip-base; border: 1px solid palette(light); padding: 3px; }
 QMenuBar { background: palette(window); }
 QMenuBar::item { padding: 4px 9px; background: transparent; border-radius: 4px; }
 QMenuBar::item:selected { background: palette(button); }
@@ -119,6 +119,9 @@ void ApplyTheme(const QString& skin)
     const QPalette palette = PaletteOf(paletteBlock.match(skin).captured(1));
     QString sheet = kBaseSheet + QString(skin).remove(paletteBlock);
     sheet.replace("@muted", palette.color(QPalette::PlaceholderText).name());
+    // Style sheets know no tooltip colours of the palette.
+    sheet.replace("@tip-text", palette.color(QPalette::ToolTipText).name());
+    sheet.replace("@tip-base", palette.color(QPalette::ToolTipBase).name());
 
     if (qApp->styleSheet().isEmpty()) {
         QApplication::setStyle(new FlatStyle);

@@ -47,6 +47,13 @@ TEST(MixSounds, EntriesAndParameterLinesGoBothWays)
     EXPECT_EQ(list.Sounds, QStringList({"a.wav", "s.wav", "q.wav"}));
     EXPECT_EQ(list.Params, QStringList({"2.000 1 0.5 0.3", "1 2 0.8 -1 0.6 1", "3 4 "}));
 
+    MixRec chosen;
+    SetStartingValues(chosen, 2);
+    EXPECT_EQ(QStringList({chosen.StartTime, chosen.Level1, chosen.Pan1, chosen.Level2, chosen.Pan2}),
+              QStringList({"0", "1.0", "-1.0", "1.0", "1.0"}));
+    SetStartingValues(chosen, 1);
+    EXPECT_EQ(QStringList({chosen.Pan1, chosen.Level2, chosen.Pan2}), QStringList({"0", "0", "0"}));
+
     const MixList split = MixListOfLines({"a.wav 0 1 1 0", "; note"});
     EXPECT_EQ(split.Sounds, QStringList({"a.wav", ""}));
     EXPECT_EQ(split.Params, QStringList({"0 1 1 0", ""}));
@@ -61,6 +68,13 @@ TEST(MixSounds, NamesOfSoundsOutputsAndSavedMixfiles)
     EXPECT_EQ(TypedOutputName("/home/me/take.mix", ".mix"), "take");
     EXPECT_EQ(TypedOutputName("C:\\mixes\\take.2", ".mix"), "take.2");
     EXPECT_EQ(TypedOutputName("take.mixed", ".mix"), "take");
+
+    // A multichannel mixfile runs in the temporary folder and cannot hold a blank.
+    ScratchFolder scratch;
+    const QString temp = scratch.Folder("temp");
+    EXPECT_EQ(MultichannelMixName(scratch.Write("temp/~A_1.wav"), temp), "~A_1.wav");
+    EXPECT_EQ(MultichannelMixName("/s/a.wav", temp), "/s/a.wav");
+    EXPECT_EQ(MultichannelMixName("/my sounds/a.wav", temp), "");
 
     EXPECT_TRUE(SavesInPlace("/m/song.mix", ".mix"));
     EXPECT_FALSE(SavesInPlace("/tmp/~dummy.mix", ".mix"));

@@ -5,7 +5,24 @@
 #include "platform/files/Paths.h"
 #include "platform/files/TextFile.h"
 
+#include <cmath>
+
 namespace kv {
+
+void SetStartingValues(MixRec& entry, int channels)
+{
+    const bool mono = channels == 1;
+    entry.StartTime = "0";
+    entry.Level1 = "1.0";
+    entry.Pan1 = mono ? "0" : "-1.0";
+    entry.Level2 = mono ? "0" : "1.0";
+    entry.Pan2 = mono ? "0" : "1.0";
+}
+
+int EntryMs(double seconds)
+{
+    return int(std::lround(seconds * 1000));
+}
 
 MixRec EntryFromMixLine(const QString& sound, const QString& params)
 {
@@ -34,6 +51,12 @@ MixList MixListOfEntries(const QList<MixRec>& entries)
         list.Params << params;
     }
     return list;
+}
+
+QString MultichannelMixName(const QString& path, const QString& tempFolder)
+{
+    const QString name = IsSameFile(FolderOf(path), tempFolder) ? FileNameOnly(path) : path;
+    return name.contains(' ') ? QString() : name;
 }
 
 bool IsMixSoundName(const QString& path)

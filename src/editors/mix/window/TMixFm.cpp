@@ -767,13 +767,9 @@ void TMixFm::SelectSound(int row)
     m_params->SetDefaults(info.Channels, m_multichannel->isChecked());
     entry.Chans = QString::number(info.Channels);
     entry.DurationText = info.LengthText;
-    entry.DurationMs = int(std::lround(info.Seconds() * 1000));
+    entry.DurationMs = EntryMs(info.Seconds());
     entry.Peaks = info.Peaks;
-    entry.StartTime = "0";
-    entry.Level1 = "1.0";
-    entry.Pan1 = info.Channels == 1 ? "0" : "-1.0";
-    entry.Level2 = info.Channels == 1 ? "0" : "1.0";
-    entry.Pan2 = info.Channels == 1 ? "0" : "1.0";
+    SetStartingValues(entry, info.Channels);
     ShowEntry(entry);
     if (path.contains(".wav") && (info.Channels < 3 || info.Extensible))
         m_player.Open(path, info.Seconds());
@@ -951,7 +947,7 @@ void TMixFm::UpdateMixLength()
 {
     const MixRec* entry = CurrentEntry();
     m_mixList->Reach((entry ? entry->DurationMs : 0) +
-                     int(std::lround(ToReal(m_params->StartTimeText().trimmed()).value_or(0) * 1000)));
+                     EntryMs(ToReal(m_params->StartTimeText().trimmed()).value_or(0)));
 }
 
 void TMixFm::SendItemToPool(int row)
@@ -981,7 +977,7 @@ void TMixFm::SendItemToPool(int row)
     const SoundFileInfo info = m_info.QuerySoundFileInfo(sound);
     MixRec entry = EntryFromMixLine(sound, m_mixList->Params(row));
     entry.DurationText = info.LengthText;
-    entry.DurationMs = int(std::lround(info.Seconds() * 1000));
+    entry.DurationMs = EntryMs(info.Seconds());
     entry.Peaks = info.Peaks;
     m_pool->Append(sound, entry);
     m_pool->SetCurrentRow(m_pool->Count() - 1);
@@ -1059,11 +1055,8 @@ void TMixFm::InsertInMchList()
         m_dialogs.Error("Please select soundfile using file selector.");
         return;
     }
-    // The mix runs in the temporary folder, so its sounds need no folder there.
-    const QString folder = FolderOf(entry->SoundFile);
-    const QString sound =
-        IsSameFile(folder, m_state.Folders.TempDir) ? FileNameOnly(entry->SoundFile) : entry->SoundFile;
-    if (sound.contains(' ')) {
+    const QString sound = MultichannelMixName(entry->SoundFile, m_state.Folders.TempDir);
+    if (sound.isEmpty()) {
         m_dialogs.Warn("GAP IN SOUNDFILE NAME OR FOLDER-NAME!\n\nThis file cannot be included in a CDP Mixfile.\n"
                        "Please re-locate / rename the file and re-select.",
                        kMixPlace);

@@ -1,6 +1,7 @@
 #include "workspace/settings/AudioDeviceList.h"
 
 #include "platform/text/Text.h"
+#include "workspace/settings/Settings.h"
 
 #include <QRegularExpression>
 
@@ -57,6 +58,19 @@ QStringList CleanDeviceList(const QStringList& printed)
             break;
     }
     return lines;
+}
+
+QStringList DeviceEntries(QStringList lines)
+{
+    for (QString& line : lines)
+        line = line.trimmed();
+    lines.removeAll(QString());
+    return lines;
+}
+
+QString StoredDevice(const QString& chosen)
+{
+    return chosen.isEmpty() || chosen.contains("WaveMapper") ? kDefaultWaveDevice : chosen;
 }
 
 DeviceNumbers DeviceNumbersOf(const QStringList& cleaned)

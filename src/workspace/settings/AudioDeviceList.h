@@ -9,6 +9,13 @@ inline const QString kAudioDevicesFile = QStringLiteral("AudioDevs.txt");
 /// Reduces what CDP's device lister prints to lines of a device number, a blank and the device's name.
 QStringList CleanDeviceList(const QStringList& printed);
 
+/// The entries that the settings page offers of a device list's lines: trimmed, without blank ones.
+QStringList DeviceEntries(QStringList lines);
+
+/// The device that the settings keep for the one chosen on the page: the system's default for none, or for the
+/// default's own entry.
+QString StoredDevice(const QString& chosen);
+
 /// The numbers that open the second and the last line of a cleaned list; 0 where there is none.
 struct DeviceNumbers {
     int First = 0;

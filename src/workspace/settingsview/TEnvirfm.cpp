@@ -477,11 +477,8 @@ void TEnvirfm::LoadAudioDevices(const QString& device)
         m_dialogs.Note("File " + path + " not found. Try again?");
         DeviceListWanted();
     }
-    QStringList entries =
-        FileExists(path) ? LinesOf(path) : DeviceListOfNames(DeviceNames ? DeviceNames() : QStringList());
-    for (QString& entry : entries)
-        entry = entry.trimmed();
-    entries.removeAll(QString());
+    const QStringList entries = DeviceEntries(
+        FileExists(path) ? LinesOf(path) : DeviceListOfNames(DeviceNames ? DeviceNames() : QStringList()));
     {
         const QSignalBlocker quiet(m_devices);
         m_devices->addItems(entries);
@@ -493,8 +490,7 @@ void TEnvirfm::LoadAudioDevices(const QString& device)
 
 void TEnvirfm::WAVComboChange()
 {
-    const QString text = m_devices->currentText();
-    m_page.WaveDevice = text.isEmpty() || text.contains("WaveMapper") ? kDefaultWaveDevice : text;
+    m_page.WaveDevice = StoredDevice(m_devices->currentText());
 }
 
 void TEnvirfm::ListSkins()

@@ -100,6 +100,11 @@ TEST(AudioDevices, FindsAStoredDeviceByItsWholeNumberOrName)
     const QStringList made = DeviceListOfNames({"A", "B"});
     EXPECT_EQ(made, (QStringList{"1 A", "2 B"}));
     EXPECT_EQ(DeviceNumbersOf(made).First, 2);
+
+    EXPECT_EQ(DeviceEntries({" 1 A ", "", "  ", "2 B"}), (QStringList{"1 A", "2 B"}));
+    EXPECT_EQ(StoredDevice(""), kDefaultWaveDevice);
+    EXPECT_EQ(StoredDevice(kDefaultWaveDevice), kDefaultWaveDevice);
+    EXPECT_EQ(StoredDevice("2 Headphones"), "2 Headphones");
 }
 
 } // namespace

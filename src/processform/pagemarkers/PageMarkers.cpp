@@ -3,6 +3,7 @@
 #include "platform/text/Text.h"
 #include "processform/validation/TimeData.h"
 #include "workspace/processes/ProcessSet.h"
+#include "workspace/processes/ProcessTables.h"
 
 #include <algorithm>
 
@@ -14,26 +15,16 @@ const QString kUnsuitable = QStringLiteral("Datafile is not suitable for this op
 /// How markers appear in a parameter's data file.
 enum class MarkerData { Unsuitable, Times, TimesWithValues, FromToPairs };
 
-struct MarkerDataRow {
-    ProcessSet Processes;
-    int Param;
-    MarkerData Kind;
-};
-
-constexpr MarkerDataRow kMarkerData[] = {
-    {"147, 270, 1091, 1101, 1121, 1161, 1203, 2062, 2102, 2142, 2754, 2772, 2775, 2779, 2800", 1, MarkerData::Times},
-    {"1102, 2182, 2777", 2, MarkerData::Times},
-    {"2724", 4, MarkerData::Times},
-    {"210, 433, 434, 464, 2081, 2091, 2131, 2182, 4801", 1, MarkerData::FromToPairs},
-};
+/// Their first parameter's data file is a list of pairs of times.
+constexpr ProcessSet kFromToPairs{"210, 433, 434, 464, 2081, 2091, 2131, 2182, 4801"};
 
 MarkerData MarkerDataKind(const Page& page)
 {
     const int param = page.CurrentParam();
-    const auto* row = std::ranges::find_if(kMarkerData, [&](const MarkerDataRow& candidate) {
-        return candidate.Param == param && candidate.Processes.Contains(page.ProcessNo());
-    });
-    const MarkerData listed = row != std::end(kMarkerData) ? row->Kind : MarkerData::Unsuitable;
+    const int process = page.ProcessNo();
+    const MarkerData listed = HoldsTimeList(process, param)                  ? MarkerData::Times
+                              : param == 1 && kFromToPairs.Contains(process) ? MarkerData::FromToPairs
+                                                                             : MarkerData::Unsuitable;
 
     switch (page.Entry(param).Kind) {
     case ParamKind::NumberOrBreakpoints:

@@ -3,6 +3,8 @@
 #include "workspace/processes/ProcessNumbers.h"
 #include "workspace/processes/ProcessSet.h"
 
+#include <algorithm>
+
 namespace kv {
 
 namespace {
@@ -315,6 +317,21 @@ bool WritesViewerFile(int process)
 bool SpareFileAllowed(int process)
 {
     return kSpareFileReaders.Contains(process);
+}
+
+bool HoldsTimeList(int process, int param)
+{
+    struct TimeList {
+        ProcessSet Processes;
+        int Param;
+    };
+    static constexpr TimeList kTimeLists[] = {
+        {"147, 270, 1091, 1101, 1121, 1161, 1203, 2062, 2102, 2142, 2754, 2772, 2775, 2779, 2800", 1},
+        {"1102, 2182, 2777", 2},
+        {"2724", 4},
+    };
+    return std::ranges::any_of(
+        kTimeLists, [&](const TimeList& list) { return list.Param == param && list.Processes.Contains(process); });
 }
 
 bool IsCellWithoutProcess(int progId)

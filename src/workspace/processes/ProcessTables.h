@@ -47,6 +47,9 @@ bool WritesViewerFile(int process);
 
 bool SpareFileAllowed(int process);
 
+/// True for the parameters whose data file is a column of times, one to a line.
+bool HoldsTimeList(int process, int param);
+
 /// The kinds of cell that hold a source, a copy or a further output, and so have no command of their own.
 bool IsCellWithoutProcess(int progId);
 /// The kinds of cell that hold a further output of the run of a cell before them: a channel of its own, or another.

@@ -6,6 +6,7 @@
 #include "platform/files/TextFile.h"
 #include "platform/text/Text.h"
 #include "workspace/processes/ProcessSet.h"
+#include "workspace/processes/ProcessTables.h"
 
 namespace kv {
 namespace {
@@ -26,9 +27,6 @@ constexpr ListParams kListParams[] = {
     {"13, 15, 36, 59, 142, 143, 425, 432, 460, 2374, 2391, 4251", 1, Columns::YOnly},
     {"13, 172, 1969, 1973, 2391", 2, Columns::YOnly},
     {"24", 3, Columns::YOnly},
-    {"147, 270, 1091, 1101, 1121, 1161, 1203, 2062, 2102, 2142, 2754, 2772, 2775, 2779, 2800", 1, Columns::XOnly},
-    {"1102, 2182, 2777", 2, Columns::XOnly},
-    {"2724", 4, Columns::XOnly},
 };
 
 /// The name that a new file gets; an existing one keeps its blanks.
@@ -70,7 +68,7 @@ void GraphFile::ProposeName(const QString& name)
 
 Columns GraphFile::ListColumn() const
 {
-    if (!ListsLoadToY())
+    if (!ListsLoadToY() || HoldsTimeList(m_request.ProcessNo, m_request.ParamNo))
         return Columns::XOnly;
     for (const ListParams& list : kListParams) {
         if (list.Param == m_request.ParamNo && list.Processes.Contains(m_request.ProcessNo))

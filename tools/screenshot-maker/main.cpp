@@ -172,18 +172,19 @@ void PhotographMixEditor(Application& app, Photographer& camera, QuietDialogs& d
     dialogs.Paths.clear();
 }
 
-void PhotographLargestPage(Application& app, Photographer& camera)
+/// The page is taken while the real road has it open.
+void PhotographPage(Application& app, Photographer& camera, int process, const QString& name)
 {
     ProcessForm& form = app.Engine.Form;
     const auto show = form.Operate;
     form.Operate = [&] {
         QTimer::singleShot(400, &app.GenFm3, [&] {
-            camera.Take(app.GenFm3, "largest-parameter-page");
+            camera.Take(app.GenFm3, name);
             app.GenFm3.reject();
         });
         show();
     };
-    app.Engine.Dispatch.RunProcess(kFracture, 1);
+    app.Engine.Dispatch.RunProcess(process, 1);
     form.Operate = show;
 }
 
@@ -257,18 +258,7 @@ void PhotographEveryWindow(Application& app, QuietDialogs& dialogs, const QStrin
     camera.Take(app.Launchfm, "report");
     app.Engine.Report.Close();
 
-    // The page is taken while the real road has it open.
-    ProcessForm& form = app.Engine.Form;
-    const auto show = form.Operate;
-    form.Operate = [&] {
-        QTimer::singleShot(400, &app.GenFm3, [&] {
-            camera.Take(app.GenFm3, "parameter-page");
-            app.GenFm3.reject();
-        });
-        show();
-    };
-    app.Engine.Dispatch.RunProcess(kSpeedChange, 1);
-    form.Operate = show;
+    PhotographPage(app, camera, kSpeedChange, "parameter-page");
 
     const auto shown = [](QWidget& window) { return [&window] { window.show(); }; };
     const QString usage = UsageFileFor(kSpeedChange, app.Engine.State.Folders.BatDir);
@@ -323,7 +313,7 @@ void PhotographEveryWindow(Application& app, QuietDialogs& dialogs, const QStrin
     };
     camera.TakeWhileOpen(app.Splitfm, shown(app.Splitfm), {{"band-editor", addBands}});
     PhotographMixEditor(app, camera, dialogs);
-    PhotographLargestPage(app, camera);
+    PhotographPage(app, camera, kFracture, "largest-parameter-page");
     PhotographMenusAndDialogs(app, camera, folder);
 
     ChoiceRequest choice{.Caption = "OUTPUTS",

@@ -7,7 +7,10 @@
 #include "editors/mix/list/MixList.h"
 #include "editors/mix/list/MixRunKinds.h"
 #include "editors/mix/list/MixText.h"
+#include "platform/batch/Arithmetic.h"
+#include "platform/batch/Expansion.h"
 #include "platform/batch/Parser.h"
+#include "platform/batch/Words.h"
 #include "platform/text/Text.h"
 #include "processform/description/DescriptionReader.h"
 #include "processform/paramfile/ParamFile.h"
@@ -78,10 +81,12 @@ void Settings(std::span<const std::uint8_t> bytes)
 
 void Description(std::span<const std::uint8_t> bytes)
 {
-    // The first byte picks a process, so that both forms of description and many sections are reached.
+    // The first byte picks a process, so that both forms of description and many sections are reached; the last
+    // value picks the one process whose flags have two letters.
     if (bytes.empty())
         return;
-    const int process = bytes[0] % 64 + 1;
+    constexpr int kTwoLetterFlags = 479;
+    const int process = bytes[0] == 255 ? kTwoLetterFlags : bytes[0] % 64 + 1;
     const QString text = Text(bytes.subspan(1));
     ParseProcessDescription(text, process, DescriptionForm::Short);
     ParseProcessDescription(text, process, DescriptionForm::Long);
@@ -222,6 +227,23 @@ void Batch(std::span<const std::uint8_t> bytes)
     for (int statement = 0; statement < 1000 && position < text.size(); ++statement)
         if (!batch::ParseStatement(source))
             break;
+
+    // Each line also as a running script's text is expanded and calculated, with no effect outside.
+    const batch::ScriptArguments arguments{
+        .Words = {"cell.bat", "\"a b\"", "2"}, .All = "\"a b\" 2", .Script = "cell.bat"};
+    const batch::VariableLookup lookup = [](std::string_view name) -> std::optional<std::string> {
+        return name.size() % 2 ? std::optional<std::string>("~A_1.wav") : std::nullopt;
+    };
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line(text.data() + start, end - start);
+        start = end + 1;
+        const std::string expanded = batch::ExpandPercents(line, arguments, lookup);
+        batch::ExpandDelayed(batch::ExpandLoopVariables(expanded, {{'i', "1"}, {'F', "x y.wav"}}), lookup);
+        batch::Variables variables;
+        batch::Calculate(expanded, variables);
+        batch::SplitWords(expanded, " ,;=");
+    }
 }
 
 } // namespace

@@ -161,6 +161,7 @@ int CopyFiles(const Invocation& call, const Paths& sources, const fs::path& targ
         fs::rename(partial, target, error);
     if (error)
         fs::remove(partial, ignored);
+    ForgetListings();
     return Report(call, "copy to", target, error);
 }
 
@@ -173,6 +174,7 @@ int MoveFile(const Invocation& call, const fs::path& source, const fs::path& tar
             return 1;
         fs::remove(source, error);
     }
+    ForgetListings();
     return Report(call, "move", source, error);
 }
 
@@ -304,6 +306,7 @@ int Delete(const Invocation& call)
         for (const fs::path& file : files) {
             std::error_code error;
             fs::remove(file, error);
+            ForgetListings();
             level |= Report(call, "delete", file, error);
         }
     }
@@ -322,6 +325,7 @@ int MakeFolder(const Invocation& call)
             level |= call.Complain("A folder or file " + name.Text + " already exists.");
         else
             fs::create_directories(LocateNew(name.Text), error);
+        ForgetListings();
         level |= Report(call, "create", name.Text, error);
     }
     return level;
@@ -354,6 +358,7 @@ int RemoveFolder(const Invocation& call)
             level |= call.Complain("The folder is not empty: " + name.Text);
         else
             fs::remove(folder, error);
+        ForgetListings();
         level |= Report(call, "remove", folder, error);
     }
     return level;
@@ -397,12 +402,14 @@ public:
         std::error_code notEmpty;
         if (m_operands.Has("move") && IsRealFolder(source))
             fs::remove(source, notEmpty);
+        ForgetListings();
     }
 
     void Create(const fs::path& folder)
     {
         std::error_code error;
         fs::create_directories(folder, error);
+        ForgetListings();
         Failed |= Report(m_call, "create", folder, error) != 0;
     }
 

@@ -4,23 +4,52 @@
 #include "platform/process/ChildProcess.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace kv::batch {
 namespace {
 
 constexpr auto kNowhere = std::string_view::npos;
 
-/// Hands over the name of each entry in the order the system gives them. Scripts look into the temporary folder for
-/// nearly every line, and it holds every file of the patch, so only the names that are wanted become paths.
-template <typename Visit>
-void VisitNames(const fs::path& folder, Visit visit)
-{
-    std::error_code error;
-    for (fs::directory_iterator it(folder.empty() ? "." : folder, error), end; !error && it != end;
-         it.increment(error)) {
-        const std::string_view path = it->path().native();
-        visit(path.substr(path.find_last_of(fs::path::preferred_separator) + 1));
+/// The names in a folder as last read, in the order the system gives them. Scripts look into the temporary folder
+/// for nearly every line, and it holds every file of the patch, so a folder is read again only once something may
+/// have changed it.
+class Listings {
+public:
+    const std::vector<std::string>& NamesIn(const fs::path& folder)
+    {
+        const fs::path given = folder.empty() ? "." : folder;
+        // By the whole path, since a script may change its current folder in between.
+        std::error_code error;
+        const std::string key = fs::absolute(given, error).native();
+        if (error)
+            return m_uncached = Read(given);
+        const auto known = m_names.find(key);
+        return known != m_names.end() ? known->second : m_names.emplace(key, Read(key)).first->second;
     }
+
+    void Forget() { m_names.clear(); }
+
+private:
+    static std::vector<std::string> Read(const fs::path& folder)
+    {
+        std::vector<std::string> names;
+        std::error_code error;
+        for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+            const std::string_view path = it->path().native();
+            names.emplace_back(path.substr(path.find_last_of(fs::path::preferred_separator) + 1));
+        }
+        return names;
+    }
+
+    std::unordered_map<std::string, std::vector<std::string>> m_names;
+    std::vector<std::string> m_uncached;
+};
+
+Listings& KnownListings()
+{
+    thread_local Listings listings;
+    return listings;
 }
 
 fs::path LocateIn(const fs::path& folder, const fs::path& name)
@@ -29,10 +58,10 @@ fs::path LocateIn(const fs::path& folder, const fs::path& name)
         return folder / name;
     // Of several names that differ only in case, the first in sorted order, whatever order the system lists them in.
     std::string found;
-    VisitNames(folder, [&](std::string_view entry) {
+    for (const std::string& entry : KnownListings().NamesIn(folder)) {
         if (SameIgnoringCase(entry, name.native()) && (found.empty() || entry < found))
             found = entry;
-    });
+    }
     return folder / (found.empty() ? name : fs::path(found));
 }
 
@@ -76,6 +105,11 @@ bool Exists(const fs::path& path)
     return fs::exists(fs::symlink_status(path, error));
 }
 
+void ForgetListings()
+{
+    KnownListings().Forget();
+}
+
 bool IsFolder(const fs::path& path)
 {
     std::error_code error;
@@ -117,10 +151,10 @@ std::vector<fs::path> Matches(const Word& word)
     }
     const fs::path folder = Locate(path.parent_path());
     std::vector<std::string> names;
-    VisitNames(folder, [&](std::string_view entry) {
+    for (const std::string& entry : KnownListings().NamesIn(folder)) {
         if (FitsMask(entry, mask))
-            names.emplace_back(entry);
-    });
+            names.push_back(entry);
+    }
     std::ranges::sort(names);
     std::vector<fs::path> entries;
     entries.reserve(names.size());

@@ -13,6 +13,9 @@ namespace kv::batch {
 namespace fs = std::filesystem;
 
 bool Exists(const fs::path& path);
+/// Folders are read once for all the lookups that follow, so whatever may add, remove or rename an entry (a program,
+/// a file command, a redirection) calls this afterwards.
+void ForgetListings();
 bool IsFolder(const fs::path& path);
 /// The entries of a folder in the order of their names; the empty path is the current folder.
 std::vector<fs::path> ListFolder(const fs::path& folder);

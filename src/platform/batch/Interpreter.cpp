@@ -162,6 +162,9 @@ bool Interpreter::Redirect(const Redirection& redirection, Streams& io, std::vec
                       : redirection.How == Kind::Append
                           ? Descriptor::Open(Locate(target.Text), Descriptor::Access::Append)
                           : Descriptor::Open(LocateNew(target.Text), Descriptor::Access::Write);
+    // Writing may have made the file.
+    if (redirection.How != Kind::Read)
+        ForgetListings();
     if (!file.IsOpen())
         return false;
     handle = opened.emplace_back(std::move(file)).Number();
@@ -276,6 +279,7 @@ int Interpreter::RunProgram(const fs::path& path, const Invocation& call)
     if (!program.Failure().empty())
         return call.Error("Cannot start " + path.string() + ": " + program.Failure());
     const ProcessExit exit = program.Wait();
+    ForgetListings();
     if (TakeInterrupt())
         m_flow = Flow::Abort;
     else if (!exit.Crash.empty())

@@ -23,6 +23,7 @@ protected:
     {
         Program("tools/show", "printf '[%s]' \"$@\"; echo");
         Program("tools/fail", "echo out; echo err >&2; exit 3");
+        Program("tools/make", "echo made > \"$1\"");
     }
 
     void Program(const QString& name, const QByteArray& body) const
@@ -116,6 +117,11 @@ TEST_F(InterpreterTest, WorksOnFiles)
         {{"d/a", "d/s/k"},
          "md d\\no\nrobocopy d s /s\nrobocopy d d\\in /move /e\nrobocopy d m /move /s /e",
          "m/ m/a=d/a m/no/ m/s/ m/s/k=d/s/k s/ s/a=d/a s/s/ s/s/k=d/s/k"},
+        // A folder once read for a name in another case is read again after a program or a redirection added to it.
+        {{"k"},
+         "del K.WAV\nmake k.wav\ndel K.WAV\nif exist k*.b del k\nmake k.b\ndel k*.b\nif exist K.TXT del k\necho x>k.txt\n"
+         "del K.TXT",
+         "k"},
         {{"my dir/k"},
          "setlocal\ncd my dir\\\necho 1>a\nendlocal\necho x>b",
          "b=x my dir/ my dir/a=ECHO is off. my dir/k"},

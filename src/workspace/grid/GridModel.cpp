@@ -1,6 +1,7 @@
 #include "workspace/grid/GridModel.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kv {
 namespace {
@@ -105,7 +106,9 @@ void GridModel::SetCurrent(CellPos cell)
 
 void GridModel::SetSelected(CellPos cell)
 {
-    m_selected = Clamped(cell);
+    const CellPos before = std::exchange(m_selected, Clamped(cell));
+    emit CellChanged(before);
+    emit CellChanged(m_selected);
     emit Changed();
 }
 
@@ -123,8 +126,13 @@ const GridModel::Slot& GridModel::At(CellPos cell) const
 
 GridModel::Slot& GridModel::ChangeAt(CellPos cell)
 {
+    if (!Contains(cell)) {
+        emit Changed();
+        return m_outside;
+    }
+    emit CellChanged(cell);
     emit Changed();
-    return Contains(cell) ? m_slots[IndexOf(cell)] : m_outside;
+    return m_slots[IndexOf(cell)];
 }
 
 CellPos GridModel::Clamped(CellPos cell) const

@@ -70,8 +70,10 @@ public:
     bool OutputUnsaved = false;
 
 signals:
-    /// Edit() announces a change before it is made, so receivers should only schedule a repaint.
+    /// Any change. Edit() announces a change before it is made, so receivers should only schedule a repaint.
     void Changed();
+    /// Comes before Changed when what is drawn of one cell changes: its record, its label or whether it is selected.
+    void CellChanged(kv::CellPos cell);
     void Resized();
     void CursorMoved();
 

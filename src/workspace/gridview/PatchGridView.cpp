@@ -9,6 +9,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <utility>
 
 namespace kv {
 namespace {
@@ -56,7 +57,7 @@ void DrawLabel(QPainter& painter, const QRect& box, const QString& text, QFont::
 
 } // namespace
 
-PatchGridView::PatchGridView(const GridModel& grid) : m_grid(grid)
+PatchGridView::PatchGridView(const GridModel& grid) : m_grid(grid), m_shownCursor(grid.Cursor())
 {
     setObjectName("PatchGrid");
     setAccessibleName("Patch Grid");
@@ -65,7 +66,8 @@ PatchGridView::PatchGridView(const GridModel& grid) : m_grid(grid)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     viewport()->setBackgroundRole(QPalette::Window);
 
-    connect(&grid, &GridModel::Changed, viewport(), qOverload<>(&QWidget::update));
+    // A walk through a large patch changes a cell at a time, so only what shows it is drawn again.
+    connect(&grid, &GridModel::CellChanged, this, [this](CellPos cell) { viewport()->update(CellRect(cell)); });
     connect(&grid, &GridModel::CursorMoved, this, &PatchGridView::ShowCursor);
     connect(&grid, &GridModel::Resized, this, [this] { SetVisibleRows(m_visibleRows); });
 }
@@ -96,7 +98,7 @@ QSize PatchGridView::minimumSizeHint() const
     return {3 * SourceWidth(), HeightFor(kMinRows)};
 }
 
-void PatchGridView::paintEvent(QPaintEvent*)
+void PatchGridView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
     painter.setRenderHint(QPainter::Antialiasing);
@@ -107,7 +109,8 @@ void PatchGridView::paintEvent(QPaintEvent*)
     for (int row = 0; row <= m_grid.RowCount(); ++row) {
         for (int column = 0; column <= m_grid.ColCount(); ++column) {
             const CellPos cell{row, column};
-            if (!PaneOf(cell).intersects(CellRect(cell)))
+            const QRect area = CellRect(cell);
+            if (!PaneOf(cell).intersects(area) || !event->region().intersects(area))
                 continue;
             painter.setClipRect(PaneOf(cell));
             if (cell.IsValid()) {
@@ -123,6 +126,16 @@ void PatchGridView::paintEvent(QPaintEvent*)
 void PatchGridView::resizeEvent(QResizeEvent*)
 {
     FitScrollBars();
+}
+
+void PatchGridView::scrollContentsBy(int dx, int dy)
+{
+    // The sources and the column numbers stay; the rest moves, and only what comes into view is drawn.
+    const QRect all = viewport()->rect();
+    if (dx != 0)
+        viewport()->scroll(dx, 0, QRect(SourceWidth(), 0, ColumnsWidth(), all.height()));
+    if (dy != 0)
+        viewport()->scroll(0, dy, all.adjusted(0, RowHeight(), 0, 0));
 }
 
 void PatchGridView::mousePressEvent(QMouseEvent* event)
@@ -249,7 +262,18 @@ void PatchGridView::ShowCursor()
     reveal(horizontalScrollBar(), cursor.Col);
     reveal(verticalScrollBar(), cursor.Row);
     setAccessibleDescription(CellName(cursor) + ' ' + Caption(cursor));
-    viewport()->update();
+
+    // The cursor's row is drawn brighter and its column's header is marked.
+    const CellPos before = std::exchange(m_shownCursor, cursor);
+    const auto row = [this](int index) {
+        return QRect(0, CellRect({index, 0}).top(), viewport()->width(), RowHeight());
+    };
+    if (before.Row != cursor.Row) {
+        viewport()->update(row(before.Row));
+        viewport()->update(row(cursor.Row));
+    }
+    for (const CellPos cell : {before, cursor, CellPos{0, before.Col}, CellPos{0, cursor.Col}})
+        viewport()->update(CellRect(cell));
 }
 
 void PatchGridView::DrawHeader(QPainter& painter, int column) const

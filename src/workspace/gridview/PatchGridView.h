@@ -32,6 +32,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -57,6 +58,8 @@ private:
 
     const GridModel& m_grid;
     int m_visibleRows = 8;
+    /// Where the cursor was drawn last.
+    CellPos m_shownCursor;
 };
 
 } // namespace kv

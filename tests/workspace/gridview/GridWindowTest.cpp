@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScreen>
 
 namespace kv::test {
 namespace {
@@ -134,6 +135,37 @@ TEST_F(GridWindow, TheCursorStaysInViewAndOnlyOccupiedCellsAreSelected)
     EraseFile(Grid().Cell({1, 1}).OutFile);
     ClickCell({1, 1});
     EXPECT_EQ(Label("StateStatus"), "Cell A1: File does not exist.");
+}
+
+TEST_F(GridWindow, AGridRedrawnPieceByPieceShowsWhatItShowsWhenDrawnWhole)
+{
+    // Cells are filled, selected and passed by the cursor one at a time, which scrolls the grid both ways.
+    GridModel& grid = Grid();
+    const auto shown = [this] {
+        QApplication::processEvents();
+        QWidget& window = App->Launchfm;
+        const QRect area(View().viewport()->mapTo(&window, QPoint()), View().viewport()->size());
+        return window.screen()->grabWindow(window.winId(), area.x(), area.y(), area.width(), area.height()).toImage();
+    };
+    const auto drawnWhole = [this] { return View().viewport()->grab().toImage(); };
+    shown();
+    for (int row = 1; row <= grid.RowCount(); ++row) {
+        grid.Edit({row, 0}).OutFile = Scratch.Path(QString("source %1.wav").arg(row));
+        for (int column = 1; column <= grid.ColCount(); column += row) {
+            grid.SetCursor({row, column});
+            grid.SetText({row, column}, column % 2 ? "Reverse" : "Speed");
+            grid.Edit({row, column}).OutFile = Scratch.Path(QString("~%1.%2").arg(column).arg(row % 2 ? "wav" : "ana"));
+            grid.SetSelected({row, column});
+            shown();
+        }
+    }
+    grid.SetCursor({2, 0});
+    shown();
+    grid.ResetCell({1, 1});
+    grid.SetSelected({3, 1});
+    EXPECT_EQ(shown(), drawnWhole());
+    grid.SetCursor({grid.RowCount() - 1, 3});
+    EXPECT_EQ(shown(), drawnWhole());
 }
 
 TEST_F(GridWindow, CellDataShowsInTheReportUntilEscAndResetEmptiesThePage)

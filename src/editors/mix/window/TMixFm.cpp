@@ -16,7 +16,6 @@
 #include "runengine/hosts/RunHosts.h"
 #include "workspace/filetypes/FileType.h"
 #include "workspace/processes/ProcessNumbers.h"
-#include "workspace/transportview/TransportButtons.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -40,13 +39,6 @@ const QString kNoMixfile = QStringLiteral("Please open a mixfile to process.");
 const QString kSoundFilter =
     QStringLiteral("Soundfiles (*.WAV)|*.WAV|Soundfiles (*AIF)|*.AIF|Soundfiles (*AIFF)|*.AIFF|Soundfiles (*AFC)|*.AFC|"
                    "Soundfiles (*AIFC)|*.AIFC|Soundfiles (*AIC)|*.AIC|Any files (*.*)|*.*");
-
-QGroupBox* Card(const QString& title, QLayout* body)
-{
-    auto* card = new QGroupBox(title);
-    card->setLayout(body);
-    return card;
-}
 
 } // namespace
 
@@ -76,7 +68,8 @@ TMixFm::TMixFm(WorkspaceState& state, ScriptRunner& runner, TInfoFm& info, RunHo
     m_pool->FileInfo = [this](bool ofMixList) { PoolFileInfo(ofMixList); };
     body->addWidget(m_pool, 3);
     auto* middle = new QVBoxLayout;
-    middle->addWidget(MakeSoundGroup());
+    m_sound = new MixSoundCard(m_player);
+    middle->addWidget(m_sound);
     middle->addWidget(MakeParamPanels());
     middle->addStretch();
     body->addLayout(middle, 4);
@@ -188,43 +181,6 @@ void TMixFm::MakeMenus(QLayout* layout)
     help.Item("KelvarinoteHelp1", "&Kelvarinote Help", "Ctrl+Shift+F1", [this] { m_help.ShowManual(); });
     new ShortcutTable(this, {bar});
     layout->setMenuBar(bar);
-}
-
-QWidget* TMixFm::MakeSoundGroup()
-{
-    const auto label = [](const QString& name) {
-        auto* control = new ElidedLabel({}, Qt::ElideMiddle);
-        control->setObjectName(name);
-        return control;
-    };
-    m_name = label("Namelbl");
-    m_folder = label("SFDirlbl");
-    SetLook(m_folder, Look::Muted);
-    m_source = label("Sourcelbl");
-    SetLook(m_source, Look::Muted);
-    m_length = label("Flenlbl");
-    m_chans = label("Chanlbl");
-    auto* grid = new QGridLayout;
-    grid->addWidget(m_name, 0, 0, 1, 4);
-    grid->addWidget(m_folder, 1, 0, 1, 4);
-    grid->addWidget(m_source, 2, 0, 1, 4);
-    grid->addWidget(new QLabel("Length:"), 3, 0);
-    grid->addWidget(m_length, 3, 1);
-    grid->addWidget(new QLabel("Channels:"), 3, 2);
-    grid->addWidget(m_chans, 3, 3);
-    auto* peaks = new QGridLayout;
-    peaks->addWidget(StyledLabel("Peaks", Look::Muted), 0, 0);
-    for (int channel = 1; channel <= MixParamPanels::kMaxChannels; ++channel) {
-        auto* peak = new QLabel;
-        peak->setObjectName("MaxLbl" + QString::number(channel));
-        peak->setToolTip("Ch." + QString::number(channel));
-        peaks->addWidget(peak, 1 + (channel - 1) / 4, (channel - 1) % 4);
-        m_peaks << peak;
-    }
-    grid->addLayout(peaks, 4, 0, 1, 4);
-    grid->addWidget(new TransportButtons(m_player, "MixPlayer", [this] { m_player.Play(); }), 5, 0, 1, 4,
-                    Qt::AlignLeft);
-    return Card("CURRENT SOUND", grid);
 }
 
 QWidget* TMixFm::MakeParamPanels()
@@ -383,8 +339,7 @@ void TMixFm::FormActivate()
     setWindowTitle(m_baseCaption);
     SetStatus("Create mixfiles or perform a mix. ");
     m_outfile->clear();
-    m_name->clear();
-    m_folder->clear();
+    m_sound->ClearName();
     m_mixfileName.clear();
     m_outputRow->hide();
     m_ok->setText("MIX");
@@ -461,8 +416,7 @@ void TMixFm::ResetPage()
     m_mixList->Altered = false;
     m_params->Reset();
     SetFileBoxes(0);
-    m_length->clear();
-    m_chans->clear();
+    m_sound->ClearFigures();
 }
 
 void TMixFm::FillPoolFromInput()
@@ -689,13 +643,7 @@ void TMixFm::DeleteSfile1Click()
 void TMixFm::ClearPool()
 {
     m_pool->Clear();
-    m_name->clear();
-    m_folder->clear();
-    m_source->clear();
-    m_length->clear();
-    m_chans->clear();
-    for (QLabel* peak : m_peaks)
-        peak->clear();
+    m_sound->Clear();
 }
 
 void TMixFm::SFDirChangeClick()
@@ -756,8 +704,7 @@ void TMixFm::SelectSound(int row)
         return;
     }
     entry.SoundFile = path;
-    m_name->setText(FileNameOnly(path));
-    m_folder->setText(FolderOf(path));
+    m_sound->ShowPath(path);
     const SoundFileInfo info = ShowSoundInfo(path);
     if (info.Channels <= 0) {
         m_dialogs.Error("Soundfile has 0 channels.");
@@ -777,20 +724,7 @@ void TMixFm::SelectSound(int row)
 
 void TMixFm::ShowEntry(const MixRec& entry)
 {
-    const QString name = FileNameOnly(entry.SoundFile);
-    const QString folder = FolderOf(entry.SoundFile);
-    m_name->setText(name);
-    m_folder->setText(folder);
-    m_source->setText(entry.SourceCell.isEmpty() ? QString() : "Source/saved: " + entry.SourceCell);
-    m_chans->setText(entry.Chans);
-    m_length->setText(entry.DurationText);
-    const int channels = std::clamp(ToInt(entry.Chans).value_or(1), 1, MixParamPanels::kMaxChannels);
-    for (int channel = 0; channel < m_peaks.size(); ++channel) {
-        m_peaks[channel]->setVisible(channel < channels);
-        m_peaks[channel]->setText(channel == 0 && entry.Peaks.isEmpty()
-                                      ? "no data"
-                                      : "Ch." + QString::number(channel + 1) + " " + entry.Peaks.value(channel));
-    }
+    m_sound->ShowEntry(entry);
     if (MixRec* current = CurrentEntry(); current == &entry)
         m_params->ShowEntry(*current, m_multichannel->isChecked());
 }
@@ -802,7 +736,7 @@ SoundFileInfo TMixFm::ShowSoundInfo(const QString& path)
     setWindowTitle(m_baseCaption);
     if (info.Channels <= 0)
         m_dialogs.Error("Unable to get File Information");
-    m_length->setText(info.Channels > 0 ? info.LengthText : "0");
+    m_sound->ShowLength(info.Channels > 0 ? info.LengthText : "0");
     return info;
 }
 
@@ -817,8 +751,7 @@ void TMixFm::LoadSourceCells()
             m_pool->Entry(row).SourceCell = split.Rest;
     }
     if (CurrentEntry())
-        m_source->setText(CurrentEntry()->SourceCell.isEmpty() ? QString()
-                                                               : "Source/saved: " + CurrentEntry()->SourceCell);
+        m_sound->ShowSource(CurrentEntry()->SourceCell);
 }
 
 void TMixFm::ShowSourceFiles()
@@ -860,11 +793,11 @@ void TMixFm::ShowFileInfo(const QString& path)
 bool TMixFm::MakeLine(QString& line)
 {
     const MixRec* entry = CurrentEntry();
-    if (!entry || entry->SoundFile.isEmpty() || m_name->text().isEmpty()) {
+    if (!entry || entry->SoundFile.isEmpty() || !m_sound->HasSound()) {
         m_dialogs.Error("Please select soundfile using file selector.");
         return false;
     }
-    const MixLine made = MakeMixLine(m_params->LineFields(entry->Chans, m_chans->text()), m_pool->CurrentRow() + 1);
+    const MixLine made = MakeMixLine(m_params->LineFields(entry->Chans, m_sound->Channels()), m_pool->CurrentRow() + 1);
     for (const QString& warning : made.Warnings)
         m_dialogs.Warn(warning);
     line = made.Params;
@@ -915,16 +848,13 @@ void TMixFm::EditParams1Click()
     if (row < 0 || m_mixList->Params(row).isNull())
         return;
     const QString sound = m_mixList->Sound(row);
-    m_name->setText(FileNameOnly(sound));
-    m_folder->setText(FolderOf(sound));
-    if (!FileExists(sound)) {
+    m_sound->ShowPath(sound);
+    const bool exists = FileExists(sound);
+    if (!exists)
         m_dialogs.Warn("WARNING: Soundfile does not exist!\nCannot get soundfile length");
-        m_length->hide();
-    } else {
-        m_length->show();
-    }
+    m_sound->ShowLengthKnown(exists);
     const std::array<QString, 6> fields = ParseMixParams(m_mixList->Params(row));
-    m_chans->setText(QString::number(ToInt(fields[1]).value_or(1)));
+    m_sound->ShowChannels(QString::number(ToInt(fields[1]).value_or(1)));
     m_params->LoadParamLine(fields);
 }
 
@@ -1062,7 +992,7 @@ void TMixFm::InsertInMchList()
                        kMixPlace);
         return;
     }
-    m_mchGroup->Insert(sound, m_params->StartTimeText(), m_chans->text());
+    m_mchGroup->Insert(sound, m_params->StartTimeText(), m_sound->Channels());
 }
 
 // ---- mixfiles ----------------------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "editors/mix/list/MixList.h"
 #include "editors/mix/window/MixListPanel.h"
 #include "editors/mix/window/MixParamPanels.h"
+#include "editors/mix/window/MixSoundCard.h"
 #include "editors/mix/window/MixSoundPool.h"
 #include "editors/mix/window/MultichannelPanel.h"
 #include "runengine/hosts/RunHosts.h"
@@ -45,7 +46,6 @@ protected:
 private:
     // Building the window.
     void MakeMenus(QLayout* layout);
-    QWidget* MakeSoundGroup();
     QWidget* MakeParamPanels();
     QWidget* MakeTextBox();
     QWidget* MakeFileGroup();
@@ -168,12 +168,7 @@ private:
     QAction* m_displayAfter;
     QAction* m_allowDuplicates;
     MixSoundPool* m_pool;
-    QLabel* m_name;
-    QLabel* m_folder;
-    QLabel* m_source;
-    QLabel* m_length;
-    QLabel* m_chans;
-    QList<QLabel*> m_peaks;
+    MixSoundCard* m_sound;
     MixParamPanels* m_params;
     QWidget* m_itemPanel;
     MixListPanel* m_mixList;

@@ -19,16 +19,9 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QRadioButton>
-#include <QShortcut>
-#include <QSlider>
 
 namespace kv {
 namespace {
@@ -90,7 +83,11 @@ TMixFm::TMixFm(WorkspaceState& state, ScriptRunner& runner, TInfoFm& info, RunHo
     right->addWidget(MakeTextBox(), 1);
     body->addLayout(right, 5);
     layout->addLayout(body, 1);
-    layout->addWidget(MakeFileGroup());
+    m_file = new MixfileGroup;
+    m_file->Open = [this] { m_multichannel->isChecked() ? MmxOpen1Click() : OpenMix1Click(); };
+    m_file->Save = [this] { m_multichannel->isChecked() ? MmxSave1Click() : void(SaveMixfile()); };
+    m_file->ChangeFolder = [this] { MixdirChangeClick(); };
+    layout->addWidget(m_file);
     layout->addLayout(MakeButtons());
 
     m_status0 = new ElidedLabel;
@@ -217,61 +214,6 @@ QWidget* TMixFm::MakeTextBox()
     return m_textBox;
 }
 
-QWidget* TMixFm::MakeFileGroup()
-{
-    m_infile = new QLineEdit;
-    Describe(m_infile, "InfEd", "Input mixfile");
-    m_outfile = new QLineEdit;
-    Describe(m_outfile, "OutfEd", "Output name");
-    connect(m_outfile, &QLineEdit::textEdited, this, [this](const QString& typed) {
-        if (const QString text = TypedOutputName(typed, m_outExt); text != m_outfile->text())
-            m_outfile->setText(text);
-    });
-    m_extension = new QComboBox;
-    Describe(m_extension, "ExtnBox", "Output extension");
-    m_extension->addItem(".mix");
-    m_outDirLabel = new ElidedLabel({}, Qt::ElideMiddle);
-    m_outDirLabel->setObjectName("OutfDirlbl");
-    SetLook(m_outDirLabel, Look::Muted);
-
-    auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel("Input mixfile:"), 0, 0);
-    grid->addWidget(m_infile, 0, 1, 1, 3);
-    grid->addWidget(
-        TextButton("MixOpenBtn", "Open", [this] { m_multichannel->isChecked() ? MmxOpen1Click() : OpenMix1Click(); }),
-        0, 4);
-    grid->addWidget(TextButton("MixSaveBtn", "Save",
-                               [this] { m_multichannel->isChecked() ? MmxSave1Click() : void(SaveMixfile()); }),
-                    0, 5);
-    grid->addWidget(TextButton("MixDirBtn", "Folder", [this] { MixdirChangeClick(); }), 0, 6);
-    m_outputRow = new QWidget;
-    auto* output = new QHBoxLayout(m_outputRow);
-    output->setContentsMargins(0, 0, 0, 0);
-    output->addWidget(new QLabel("OUTFILE:"));
-    output->addWidget(m_outfile, 2);
-    output->addWidget(m_extension);
-    output->addWidget(m_outDirLabel, 3);
-    grid->addWidget(m_outputRow, 1, 0, 1, 7);
-
-    m_gain = new QSlider(Qt::Horizontal);
-    Describe(m_gain, "MixScr", "Attenuate Mix:");
-    m_gain->setRange(1, 100);
-    m_gain->setValue(100);
-    m_gainLabel = new QLabel("100%");
-    m_gainLabel->setObjectName("AttnLbl");
-    connect(m_gain, &QSlider::valueChanged, this,
-            [this](int value) { m_gainLabel->setText(QString::number(value) + '%'); });
-    grid->addWidget(new QLabel("Attenuate Mix:"), 0, 7);
-    grid->addWidget(m_gain, 0, 8);
-    grid->addWidget(m_gainLabel, 0, 9);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(8, 1);
-    m_fileGroup = new QGroupBox("MIXFILE");
-    m_fileGroup->setLayout(grid);
-    m_outputRow->hide();
-    return m_fileGroup;
-}
-
 QLayout* TMixFm::MakeButtons()
 {
     m_ok = TextButton(
@@ -314,7 +256,7 @@ void TMixFm::SetMixParams(const MixRequest& request)
     m_outBase.clear();
     m_outFile.clear();
     m_runKind = kMix;
-    m_outDirLabel->setText(m_outDir);
+    m_file->ShowOutputFolder(m_outDir);
 }
 
 void TMixFm::FormActivate()
@@ -323,7 +265,7 @@ void TMixFm::FormActivate()
     if (!m_reEditMode)
         ResetPage();
     m_program.clear();
-    m_outExt = ".mix";
+    m_file->ResetTypedExtension(".mix");
     m_baseCaption = "MIX:  ";
     if (m_poolDir.isEmpty())
         m_poolDir = AsFolder(m_state.Folders.TempDir);
@@ -338,10 +280,10 @@ void TMixFm::FormActivate()
     m_baseCaption = captions.value(m_processNo, m_baseCaption);
     setWindowTitle(m_baseCaption);
     SetStatus("Create mixfiles or perform a mix. ");
-    m_outfile->clear();
+    m_file->ClearOutName();
     m_sound->ClearName();
     m_mixfileName.clear();
-    m_outputRow->hide();
+    m_file->ShowOutputRow(false);
     m_ok->setText("MIX");
 
     // A cell that is edited again keeps its mixfile under its own name.
@@ -400,9 +342,9 @@ void TMixFm::FormActivate()
         m_program = "submix mix ";
         ShowMixLists(true);
         m_runKind = kMix;
-        SetFileBoxes(2);
-        m_outDirLabel->setText(m_outDir);
-        m_outputRow->show();
+        SetFileBoxes(MixfileGroup::Boxes::InputAndOutput);
+        m_file->ShowOutputFolder(m_outDir);
+        m_file->ShowOutputRow(true);
         m_status1->setText("CDP: " + m_program.trimmed());
         break;
     }
@@ -415,7 +357,7 @@ void TMixFm::ResetPage()
     m_mixList->Clear();
     m_mixList->Altered = false;
     m_params->Reset();
-    SetFileBoxes(0);
+    SetFileBoxes(MixfileGroup::Boxes::None);
     m_sound->ClearFigures();
 }
 
@@ -458,24 +400,25 @@ void TMixFm::SetMixProcess(int kind)
 
     switch (kind) {
     case kListedMix:
-        SetFileBoxes(m_processNo == process::MultichannelMix ? 2 : 0);
+        SetFileBoxes(m_processNo == process::MultichannelMix ? MixfileGroup::Boxes::InputAndOutput
+                                                             : MixfileGroup::Boxes::None);
         m_itemPanel->setVisible(true);
         break;
     case kMix:
     case kCreateMixfile:
-        SetFileBoxes(2);
-        m_outDirLabel->setText(m_outDir);
+        SetFileBoxes(MixfileGroup::Boxes::InputAndOutput);
+        m_file->ShowOutputFolder(m_outDir);
         ShowMixLists(true);
         if (kind == kCreateMixfile)
-            m_outExt = ".mix";
+            m_file->ResetTypedExtension(".mix");
         break;
     case kLevelTest:
-        SetFileBoxes(1);
+        SetFileBoxes(MixfileGroup::Boxes::Input);
         ShowMixLists(true);
         break;
     default:
-        SetFileBoxes(2);
-        m_outDirLabel->setText(m_outDir);
+        SetFileBoxes(MixfileGroup::Boxes::InputAndOutput);
+        m_file->ShowOutputFolder(m_outDir);
         m_itemPanel->setVisible(true);
         SetStatus(row->Status + "Open a valid mixfile as input, enter an output mixfile name and click the PROCESS "
                                 "button.");
@@ -483,24 +426,9 @@ void TMixFm::SetMixProcess(int kind)
     }
 }
 
-void TMixFm::SetFileBoxes(int state)
+void TMixFm::SetFileBoxes(MixfileGroup::Boxes boxes)
 {
-    const auto dress = [](QWidget* box, bool on) {
-        box->setEnabled(on);
-        // An enabled input box is what the checks before a run look at.
-        box->setStyleSheet(on ? "background: rgb(200, 0, 100); color: white;" : QString());
-    };
-    dress(m_infile, state >= 1);
-    dress(m_outfile, state >= 2);
-    dress(m_extension, state >= 2);
-    if (state == 0)
-        m_infile->clear();
-    if (state < 2)
-        m_outfile->clear();
-    if (state == 2) {
-        m_extension->setItemText(0, MixOutputExtension(m_processNo, m_runKind));
-        m_outExt = m_extension->currentText();
-    }
+    m_file->EnableBoxes(boxes, MixOutputExtension(m_processNo, m_runKind));
 }
 
 void TMixFm::ShowMixLists(bool show)
@@ -1012,12 +940,12 @@ bool TMixFm::LoadMixfile(const QString& path)
         return false;
     }
     m_mixList->Show(*list);
-    SetFileBoxes(2);
-    m_infile->setText(path);
+    SetFileBoxes(MixfileGroup::Boxes::InputAndOutput);
+    m_file->SetInfile(path);
     m_mixfileName = path;
     if (!path.contains('~'))
         m_outDir = WithoutFinalSeparator(FolderOf(path));
-    m_outDirLabel->setText(m_outDir);
+    m_file->ShowOutputFolder(m_outDir);
     return true;
 }
 
@@ -1029,11 +957,11 @@ bool TMixFm::LoadMmxFile(const QString& path)
         return false;
     }
     m_mchGroup->SetLines(*lines);
-    SetFileBoxes(2);
-    m_infile->setText(path);
+    SetFileBoxes(MixfileGroup::Boxes::InputAndOutput);
+    m_file->SetInfile(path);
     m_mixfileName = path;
     m_outDir = WithoutFinalSeparator(FolderOf(path));
-    m_outDirLabel->setText(m_outDir);
+    m_file->ShowOutputFolder(m_outDir);
     return true;
 }
 
@@ -1078,7 +1006,7 @@ bool TMixFm::SaveMixfile()
         m_dialogs.Error(kMismatchedHalves);
         return false;
     }
-    const QString name = m_outfile->text().trimmed();
+    const QString name = m_file->OutName();
     const QString path = m_dialogs.SaveFile({.Title = "Save Mixfile...",
                                              .Folder = m_outDir,
                                              .Filter = kMixFilter,
@@ -1087,9 +1015,9 @@ bool TMixFm::SaveMixfile()
     // A list that could not be written stays altered, and the window goes on naming the file it came from.
     if (path.isEmpty() || !m_dialogs.Check(WriteLines(path, list.Lines())))
         return false;
-    SetFileBoxes(2);
+    SetFileBoxes(MixfileGroup::Boxes::InputAndOutput);
     m_mixfileName = path;
-    m_infile->setText(path);
+    m_file->SetInfile(path);
     m_mixList->Altered = false;
     return true;
 }
@@ -1129,9 +1057,9 @@ void TMixFm::MmxSave1Click()
                                              .DefaultExt = ".mmx"});
     if (path.isEmpty() || !m_dialogs.Check(WriteLines(path, m_mchGroup->Lines())))
         return;
-    SetFileBoxes(2);
+    SetFileBoxes(MixfileGroup::Boxes::InputAndOutput);
     m_mixfileName = path;
-    m_infile->setText(path);
+    m_file->SetInfile(path);
 }
 
 void TMixFm::MixdirChangeClick()
@@ -1142,7 +1070,7 @@ void TMixFm::MixdirChangeClick()
     if (folder.isEmpty())
         return;
     m_outDir = WithoutFinalSeparator(folder);
-    m_outDirLabel->setText(m_outDir);
+    m_file->ShowOutputFolder(m_outDir);
 }
 
 void TMixFm::AskSaveMixfile(const QStringList& lines)
@@ -1197,7 +1125,7 @@ void TMixFm::OKBtnClick()
                     .Mode = 1,
                     .Built = 1,
                     .Program = "newmix multichan ",
-                    .Params = " -s0" + GainOption(m_gain->value())};
+                    .Params = " -s0" + GainOption(m_file->Gain())};
         CloseByProgram();
         return;
     }
@@ -1230,7 +1158,7 @@ void TMixFm::OKBtnClick()
     m_comStr.ProcessNo = m_processNo;
     m_comStr.Mode = 1;
     m_comStr.Program = "submix mix ";
-    m_comStr.Params = GainOption(m_gain->value());
+    m_comStr.Params = GainOption(m_file->Gain());
     CloseByProgram();
 }
 
@@ -1253,7 +1181,7 @@ void TMixFm::StartMixfileProcess(int kind)
     if (!IsMixfileProcess(m_processNo))
         m_savedProcessNo = m_processNo;
     SetMixProcess(kind);
-    m_outputRow->show();
+    m_file->ShowOutputRow(true);
     m_dialogs.Inform("Enter a file name in the OUTFILE box, then click PROCESS button.", kMixPlace);
 }
 
@@ -1267,7 +1195,7 @@ void TMixFm::Level1Click()
         return;
     if (!IsMixfileProcess(m_processNo))
         m_savedProcessNo = m_processNo;
-    if (m_infile->text().trimmed().isEmpty()) {
+    if (m_file->Infile().trimmed().isEmpty()) {
         const MixList list = m_mixList->List();
         if (!list.IsConsistent()) {
             m_dialogs.Error(kMismatchedHalves);
@@ -1279,8 +1207,8 @@ void TMixFm::Level1Click()
         if (!m_dialogs.Check(
                 WriteRunnableMixfile(list, temp, m_mixfileName, "~mixsound_" + m_cellFile.mid(1) + "_level")))
             return;
-        SetFileBoxes(1);
-        m_infile->setText(m_mixfileName);
+        SetFileBoxes(MixfileGroup::Boxes::Input);
+        m_file->SetInfile(m_mixfileName);
     }
     SetMixProcess(kLevelTest);
     OKBtnClick();
@@ -1298,10 +1226,10 @@ void TMixFm::CancelProcess1Click()
 void TMixFm::EndMixfileProcess()
 {
     m_ok->setText("MIX");
-    m_outputRow->setVisible(m_runKind == kMix && !IsMixEditorProcess(m_processNo));
+    m_file->ShowOutputRow(m_runKind == kMix && !IsMixEditorProcess(m_processNo));
     if (IsMixfileProcess(m_processNo)) {
         m_processNo = m_savedProcessNo;
-        m_outputRow->hide();
+        m_file->ShowOutputRow(false);
         m_runKind = kMix;
     }
 }
@@ -1309,21 +1237,21 @@ void TMixFm::EndMixfileProcess()
 bool TMixFm::CheckBeforeRun()
 {
     bool refused = false;
-    if (m_infile->isEnabled()) {
-        m_infile->setText(m_infile->text().trimmed());
-        if (m_infile->text().isEmpty()) {
+    if (m_file->TakesInfile()) {
+        m_file->SetInfile(m_file->Infile().trimmed());
+        if (m_file->Infile().isEmpty()) {
             m_dialogs.Error("Please select an Input Mixfile.");
             refused = true;
-        } else if (!FileExists(m_infile->text())) {
-            m_dialogs.Error("Infile: " + m_infile->text() + " does not exist!");
+        } else if (!FileExists(m_file->Infile())) {
+            m_dialogs.Error("Infile: " + m_file->Infile() + " does not exist!");
             refused = true;
         }
     }
-    if (m_outfile->text().trimmed().isEmpty() && m_runKind != kLevelTest) {
+    if (m_file->OutName().isEmpty() && m_runKind != kLevelTest) {
         m_dialogs.Error("Please enter an Output Filename.");
         refused = true;
     } else if (m_runKind != kLevelTest) {
-        const QString target = OutputFolder() + m_outfile->text().trimmed() + m_extension->currentText();
+        const QString target = OutputFolder() + m_file->OutName() + m_file->OutExtension();
         if (FileExists(target)) {
             m_dialogs.Warn("Outfile: " + target + " already exists. Please rename.");
             refused = true;
@@ -1332,11 +1260,11 @@ bool TMixFm::CheckBeforeRun()
     if (!refused && m_mixList->Altered && m_processNo != process::MixFromMixfile) {
         switch (
             m_dialogs.Ask(BoxKind::Confirmation,
-                          "Mixfile " + m_infile->text() + " may have been altered.\nSave changes before running mix?",
+                          "Mixfile " + m_file->Infile() + " may have been altered.\nSave changes before running mix?",
                           Buttons::YesNoCancel)) {
         case Answer::Yes:
             if (SaveMixfile())
-                m_infile->setText(m_mixfileName);
+                m_file->SetInfile(m_mixfileName);
             break;
         case Answer::Cancel:
             refused = true;
@@ -1350,19 +1278,19 @@ bool TMixFm::CheckBeforeRun()
 
 QString TMixFm::OutputFolder() const
 {
-    const QString label = m_outDirLabel->text().trimmed();
+    const QString label = m_file->ShownOutputFolder();
     return AsFolder(label.isEmpty() ? m_state.Folders.UserDir : label);
 }
 
 void TMixFm::RunMix()
 {
-    m_inFile = m_infile->text().trimmed();
-    m_outBase = OutputFolder() + m_outfile->text().trimmed();
-    m_outFile = m_outBase + m_extension->currentText();
+    m_inFile = m_file->Infile().trimmed();
+    m_outBase = OutputFolder() + m_file->OutName();
+    m_outFile = m_outBase + m_file->OutExtension();
 
     MixfileCommand command;
     if (m_runKind == kMix) {
-        command = MixOfMixfileCommand(m_program, m_gain->value(), m_outFile);
+        command = MixOfMixfileCommand(m_program, m_file->Gain(), m_outFile);
     } else {
         FormSetup setup{.ProcessNo = m_processNo,
                         .Mode = 1,
@@ -1404,7 +1332,7 @@ void TMixFm::RunMix()
         if (!m_displayAfter->isChecked() && m_dialogs.Confirm("Display the processed mixfile:\n" + m_outFile + " ?"))
             m_displayAfter->setChecked(true);
         if (m_displayAfter->isChecked() && LoadMixfile(m_outFile))
-            m_infile->setText(m_outFile);
+            m_file->SetInfile(m_outFile);
     } else if (m_runKind == kMix && run.Outcome.Ok) {
         SetStatus("Mixed into " + m_outFile);
     }

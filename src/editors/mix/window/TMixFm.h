@@ -5,6 +5,7 @@
 #include "editors/mix/window/MixParamPanels.h"
 #include "editors/mix/window/MixSoundCard.h"
 #include "editors/mix/window/MixSoundPool.h"
+#include "editors/mix/window/MixfileGroup.h"
 #include "editors/mix/window/MultichannelPanel.h"
 #include "runengine/hosts/RunHosts.h"
 #include "runengine/info/TInfoFm.h"
@@ -16,14 +17,10 @@
 
 class QAction;
 class QCheckBox;
-class QComboBox;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
-class QSlider;
 
 namespace kv {
 
@@ -48,7 +45,6 @@ private:
     void MakeMenus(QLayout* layout);
     QWidget* MakeParamPanels();
     QWidget* MakeTextBox();
-    QWidget* MakeFileGroup();
     QLayout* MakeButtons();
 
     // Set-up, activation and closing.
@@ -57,7 +53,7 @@ private:
     void ResetPage();
     void FillPoolFromInput();
     void SetMixProcess(int kind);
-    void SetFileBoxes(int state);
+    void SetFileBoxes(MixfileGroup::Boxes boxes);
     void ShowMixLists(bool show);
     void CancelBtnClick();
     void CloseByProgram();
@@ -156,7 +152,6 @@ private:
     int m_savedProcessNo = 0;
     QString m_outBase;
     QString m_outFile;
-    QString m_outExt = ".mix";
     QString m_mixfileName;
     ComStrRec m_comStr;
     bool m_closingByProgram = false;
@@ -176,14 +171,7 @@ private:
     MultichannelPanel* m_mchGroup;
     QWidget* m_textBox;
     QPlainTextEdit* m_text;
-    QGroupBox* m_fileGroup;
-    QWidget* m_outputRow;
-    QLineEdit* m_infile;
-    QLineEdit* m_outfile;
-    QComboBox* m_extension;
-    QLabel* m_outDirLabel;
-    QSlider* m_gain;
-    QLabel* m_gainLabel;
+    MixfileGroup* m_file;
     QPushButton* m_ok;
     QLabel* m_status0;
     QLabel* m_status1;

@@ -55,16 +55,21 @@ void Write(std::span<const std::uint8_t> bytes, const QString& path)
         file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
 }
 
-/// Readers of files get the bytes as a file in a folder of their own, which also serves as the temporary folder.
+/// Readers of files get the bytes as a file in a folder that also serves as the temporary folder. The folder is
+/// made once, as removing one for each input would take longer than most reads; every file in it is written anew.
 struct FileOf {
-    QTemporaryDir Folder;
     QString Path;
 
-    FileOf(std::span<const std::uint8_t> bytes, const QString& name) : Path(Folder.filePath(name))
+    FileOf(std::span<const std::uint8_t> bytes, const QString& name) : Path(Folder().filePath(name))
     {
         Write(bytes, Path);
     }
-    QString TempDir() const { return Folder.path() + '/'; }
+    static const QTemporaryDir& Folder()
+    {
+        static const QTemporaryDir folder;
+        return folder;
+    }
+    static QString TempDir() { return Folder().path() + '/'; }
 };
 
 void Settings(std::span<const std::uint8_t> bytes)
@@ -108,7 +113,7 @@ void PatchFile(std::span<const std::uint8_t> bytes)
     const FileOf file(bytes, "patch.knp");
     ReadPatchDescription(file.Path);
     ReadRunList(file.Path);
-    const QString folder = file.Folder.filePath("patch/");
+    const QString folder = FileOf::Folder().filePath("patch/");
     if (!QDir().mkpath(folder))
         return;
     Write(bytes, folder + "B_1.cel");

@@ -124,7 +124,8 @@ void InputsList::ChooseListFile()
     const QString userDir = AsFolder(m_state.Folders.UserDir);
     if (!FolderExists(userDir))
         return;
-    const QString folder = EnsureFolder(userDir + "Pool/") ? userDir + "Pool/" : userDir;
+    const QString pool = AsFolder(ResolveStoredPath("Pool", userDir));
+    const QString folder = EnsureFolder(pool) ? pool : userDir;
     const QString file =
         m_dialogs.OpenFile({.Title = "Load File List for Infiles 2,3,...",
                             .Folder = folder,

@@ -89,7 +89,8 @@ bool FilePool::SavePoolList()
     const QString& user = m_use.State.Folders.UserDir;
     if (!FolderExists(user))
         return false;
-    const QString folder = AsFolder(user) + "Pool";
+    // The folder that setup made, whatever the case of its name.
+    const QString folder = ResolveStoredPath("Pool", AsFolder(user));
     EnsureFolder(folder);
     // Only list and text files load again, whichever filter was chosen.
     const QString file = m_use.User.SaveFile({.Title = "Save Pool File As...",

@@ -43,9 +43,9 @@ TEST_F(Panels, AFileListLoadsFromAnyLineEndsAndKeepsWhatTheUserDoes)
     User.Answers = {Answer::Yes};
     pool.ClearPool();
     EXPECT_TRUE(pool.List.Changed());
-    User.Paths = {UserFile("Pool/empty.lst")};
+    User.Paths = {UserFile("POOL/empty.lst")};
     ASSERT_TRUE(pool.SavePoolList());
-    EXPECT_THAT(LinesOf(UserFile("Pool/empty.lst")), IsEmpty());
+    EXPECT_THAT(LinesOf(UserFile("POOL/empty.lst")), IsEmpty());
     EXPECT_FALSE(pool.List.Changed());
 
     pool.AddFiles = true;
@@ -60,11 +60,22 @@ TEST_F(Panels, AFileListLoadsFromAnyLineEndsAndKeepsWhatTheUserDoes)
     User.Answers = {Answer::Cancel};
     pool.ImportFolder();
     EXPECT_EQ(pool.List.Count(), 6);
-    User.Paths = {a, UserFile("Pool/before")};
+    User.Paths = {a, UserFile("POOL/before")};
     User.Answers = {Answer::Yes};
     pool.ImportFolder();
-    EXPECT_EQ(LinesOf(UserFile("Pool/before.txt")).size(), 6);
+    EXPECT_EQ(LinesOf(UserFile("POOL/before.txt")).size(), 6);
     EXPECT_THAT(pool.List.Entries(), ElementsAre(a));
+}
+
+// The settings name POOL/Pool.lst; a save into a "Pool" beside it would be lost to the next start.
+TEST_F(Panels, ThePoolIsSavedInTheFolderThatSetupMadeWhateverTheCaseOfItsName)
+{
+    EnsureFolder(UserFile("POOL"));
+    User.Paths = {QString()};
+    Engine.Pool.SavePoolList();
+    ASSERT_FALSE(User.FileRequests.isEmpty());
+    EXPECT_EQ(AsFolder(User.FileRequests.last().Folder), UserFile("POOL/"));
+    EXPECT_FALSE(FolderExists(UserFile("Pool")));
 }
 
 TEST_F(Panels, AllFilesGoToRowsOfTheirOwnAndPassOverRowsThatHoldWork)

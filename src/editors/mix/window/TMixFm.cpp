@@ -531,7 +531,7 @@ void TMixFm::SelectSF1Click()
 
 void TMixFm::PoolOpen1Click()
 {
-    const QString pool = AsFolder(m_state.Folders.UserDir) + "Pool";
+    const QString pool = ResolveStoredPath("Pool", AsFolder(m_state.Folders.UserDir));
     EnsureFolder(pool);
     const QString folder = FolderExists(pool) ? pool : m_state.Folders.UserDir;
     const QString path = m_dialogs.OpenFile(

@@ -15,6 +15,7 @@
 #include "platform/ui/ShortcutTable.h"
 #include "runengine/hosts/RunHosts.h"
 #include "workspace/filetypes/FileType.h"
+#include "workspace/grid/CellNames.h"
 #include "workspace/processes/ProcessNumbers.h"
 
 #include <QCheckBox>
@@ -367,7 +368,7 @@ void TMixFm::FillPoolFromInput()
     if (!m_inFile.isEmpty())
         AddSoundfile(m_inFile);
     const QString temp = AsFolder(m_state.Folders.TempDir);
-    for (const QString& line : LinesOf(temp + "~Inf2.lst")) {
+    for (const QString& line : LinesOf(temp + kInputsListName)) {
         if (!line.trimmed().isEmpty())
             AddSoundfile(ResolveStoredPath(line.trimmed(), temp));
     }

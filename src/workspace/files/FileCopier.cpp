@@ -52,8 +52,9 @@ bool FileCopier::CopyFilePlain(const QString& source, const QString& destination
 {
     emit m_state.Player.ClosePlayer();
     const Outcome copied = kv::CopyFilePlain(source, destination);
+    // The outcome already names both files and the reason.
     if (!copied)
-        ReportFailure(source, destination, copied.Error);
+        m_user.Error("UNABLE TO COPY FILE:\n" + copied.Error, kMainPlace);
     return bool(copied);
 }
 

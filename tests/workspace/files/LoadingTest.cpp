@@ -89,6 +89,9 @@ TEST_F(Loading, AFailedCopyKeepsItsTargetAndACopyOntoItselfDoesNothing)
     const QString target = Scratch.Write("kept.wav", "precious");
     EXPECT_FALSE(Engine.Copier.CopyWithCopysfx(Scratch.Write("bad.wav", "no sound"), target));
     EXPECT_FALSE(Engine.Copier.CopyFilePlain(Scratch.Path("gone.wav"), target));
+    ASSERT_FALSE(User.Shown.isEmpty());
+    EXPECT_EQ(User.Shown.last().count(Scratch.Path("gone.wav")), 1) << User.Shown.last().toStdString();
+    EXPECT_EQ(User.Shown.last().count(target), 1);
     EXPECT_TRUE(Engine.Copier.CopyWithCopysfx(target, target));
     EXPECT_EQ(ReadBytes(target), "precious");
 }

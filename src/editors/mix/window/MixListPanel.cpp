@@ -47,8 +47,9 @@ MixListPanel::MixListPanel(Dialogs& dialogs) : QGroupBox("MIX LIST"), m_dialogs(
     m_lineEditor->hide();
 
     auto* lists = new QHBoxLayout;
-    lists->addWidget(m_sounds, 2);
-    lists->addWidget(m_params, 3);
+    // The names are cut on the left and stay readable; the numbers need the room.
+    lists->addWidget(m_sounds, 1);
+    lists->addWidget(m_params, 2);
     auto* foot = new QHBoxLayout;
     foot->addWidget(new QLabel("Line:"));
     foot->addWidget(m_line);

@@ -29,13 +29,16 @@ bool PatchSaver::SavePatch(int row)
     if (target.File.isEmpty())
         return false;
     state.Status.State = "Saving Patch: " + target.Name();
-    const std::optional<QString> description =
-        m_use.User.InputQuery("PATCH DESCRIPTION (optional)", "Enter optional description of patch or CANCEL", {});
+    const std::optional<QString> description = m_use.User.InputQuery(
+        "PATCH DESCRIPTION (optional)", "Enter optional description of patch or CANCEL", m_unsavedDescription);
 
     if (!WritePatch(target, row, description)) {
+        // What the user typed is offered again at the next try.
+        m_unsavedDescription = description.value_or(QString());
         state.Status.State = "PATCH " + target.Name() + " COULD NOT BE WRITTEN";
         return false;
     }
+    m_unsavedDescription.clear();
     state.Patch.PatchFolder = FolderOf(target.File);
     state.Patch.PatchName = target.Name();
     state.Patch.PatchDescription = description.value_or(QString());

@@ -45,6 +45,8 @@ private:
     bool WritePatch(const PatchPath& target, int row, const std::optional<QString>& description);
 
     Uses m_use;
+    /// The description of a save that failed.
+    QString m_unsavedDescription;
 };
 
 } // namespace kv

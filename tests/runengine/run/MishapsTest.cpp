@@ -115,5 +115,22 @@ TEST_F(Mishaps, AnUnwritableFolderIsNamedOnceAndLosesNothing)
     }
 }
 
+TEST_F(Mishaps, ThePatchDescriptionOfAFailedSaveIsOfferedAgain)
+{
+    OpenSource(1);
+    ASSERT_TRUE(Engine.Direct.RunProcessDirect(process::Reverse));
+    const QString folder = Scratch.Folder("patches");
+    User.Paths = {folder + "bells.knp"};
+    User.Texts = {"two bells, reversed"};
+    {
+        const UnwritableFolder unwritable(folder);
+        ASSERT_FALSE(Engine.PatchSaver.SavePatch());
+    }
+    User.Paths = {folder + "bells.knp"};
+    User.Agreeing = true;
+    ASSERT_TRUE(Engine.PatchSaver.SavePatch());
+    EXPECT_EQ(State.Patch.PatchDescription(), "two bells, reversed");
+}
+
 } // namespace
 } // namespace kv::test

@@ -17,12 +17,15 @@ struct CdpChoice {
     QString Reason;
 };
 
-CdpChoice ChooseCdpFolder()
+CdpChoice ChooseCdpFolder(const QString& home)
 {
     if (const QString named = qEnvironmentVariable("CDP_DIR"); !named.isEmpty())
         return {QDir(named).absolutePath(), "the CDP programs that CDP_DIR names"};
     if (const QString modify = FindProgramOnPath("modify"); !modify.isEmpty())
         return {FolderOf(modify), "the CDP programs found on PATH"};
+    // tools/build-cdp installs here by default.
+    if (const QString built = QDir(home).filePath("CDP"); FileExists(QDir(built).filePath("modify")))
+        return {built, "the CDP programs built into the program folder"};
     return {Installation::OfThisProgram().StarterDir(), "the starter programs, as CDP was not found"};
 }
 
@@ -44,7 +47,7 @@ int main(int argc, char** argv)
         FileExists(ResolveStoredPath(kOlderSettingsFileName, home)))
         return 0;
 
-    const CdpChoice cdp = ChooseCdpFolder();
+    const CdpChoice cdp = ChooseCdpFolder(home);
     if (!FolderExists(cdp.Folder))
         return Fail("There is no folder " + cdp.Folder + " for " + cdp.Reason);
     if (const Outcome written = WriteSelfContainedSettings(home, cdp.Folder); !written)

@@ -9,6 +9,7 @@
 #include "processform/description/DescriptionReader.h"
 #include "runengine/conversions/Conversions.h"
 #include "starter/signal/SignalFile.h"
+#include "tools/sweeper/faults/Faults.h"
 #include "workspace/menus/rules/MenuCommands.h"
 #include "workspace/menus/rules/ProcessVariants.h"
 #include "workspace/menus/tables/MenuEntries.h"
@@ -464,12 +465,22 @@ Tally RunJobs(const Installation& installation, const Options& options, const Ne
 {
     Runner runner(installation, options, scratch);
     runner.FindMakers(MakePlan(installation, ProgramsFolder(installation, options), {}).Jobs);
+    // The test double has none of CDP's faults.
+    const CdpFaults faults = options.CdpDir.isEmpty() ? CdpFaults{} : ReadCdpFaults(options.Faults);
     QStringList log;
     Tally tally;
     const QString batDir = installation.ShippedDataDir() + "BAT/";
     for (std::optional<Job> nextJob = next(); nextJob; nextJob = next()) {
         const Job& job = *nextJob;
         for (const int mode : job.Modes) {
+            if (const CdpFault* fault = faults.Find(job.Process, mode)) {
+                report.Skipped(QString("process %1 mode %2: a fault of CDP: %3 | %4")
+                                   .arg(job.Process)
+                                   .arg(mode)
+                                   .arg(fault->Reason, fault->Command));
+                ++tally.Faulted;
+                continue;
+            }
             QString firstTaken;
             for (const QString& input : runner.Inputs()) {
                 for (const bool onSelection : {false, true}) {

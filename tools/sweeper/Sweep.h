@@ -18,6 +18,8 @@ struct Options {
     QStringList Inputs;
     QList<int> Only;
     QString Log;
+    /// The list of CDP's own faults; read only when the sweep runs real programs.
+    QString Faults;
     bool Limits = false;
     int Jobs = 1;
 };
@@ -40,6 +42,8 @@ Plan MakePlan(const Installation& installation, const QString& cdpDir, const QLi
 struct Tally {
     int Made = 0;
     int Runs = 0;
+    /// Modes that were not run, as they fail through a fault of CDP itself.
+    int Faulted = 0;
 };
 
 /// What a worker reports, line by line.

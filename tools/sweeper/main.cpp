@@ -1,10 +1,13 @@
-// tools/sweep [--cdp DIR] [--input FILE]... [--only NUMBER]... [--log FILE] [--limits] [--jobs N]
+// tools/sweep [--cdp DIR] [--input FILE]... [--only NUMBER]... [--log FILE] [--limits] [--jobs N] [--faults FILE]
 //
 // Runs every process that a menu, a process grid or a page reaches, in each of its modes, on each input that it takes,
 // whole and on a Selection, through the dispatcher, the page, the script writer, the batch interpreter and the
-// finishing of a run. It runs against the test double of the build unless DIR holds the CDP programs.
+// finishing of a run. It runs against the test double of the build unless DIR holds the CDP programs; then the modes
+// that FILE (by default cdp-faults.txt beside the sweep's source) lists as faults of CDP itself are not run.
 
 #include "Sweep.h"
+
+#include "tools/sweeper/faults/Faults.h"
 
 #include "platform/files/Paths.h"
 
@@ -35,7 +38,7 @@ void Print(const QString& line)
 {
     std::fprintf(stderr,
                  "%s\nusage: tools/sweep [--cdp DIR] [--input FILE]... [--only NUMBER]... [--log FILE] "
-                 "[--limits] [--jobs N]\n",
+                 "[--limits] [--jobs N] [--faults FILE]\n",
                  problem.toUtf8().constData());
     std::exit(2);
 }
@@ -49,6 +52,7 @@ Arguments Parse(QStringList words)
 {
     Arguments arguments;
     Options& options = arguments.Sweep;
+    options.Faults = KV_SWEEP_FAULTS;
     words.removeFirst();
     while (!words.isEmpty()) {
         const QString word = words.takeFirst();
@@ -68,6 +72,8 @@ Arguments Parse(QStringList words)
                 Usage("--only takes a process number.");
         } else if (word == "--log") {
             options.Log = QFileInfo(value()).absoluteFilePath();
+        } else if (word == "--faults") {
+            options.Faults = QFileInfo(value()).absoluteFilePath();
         } else if (word == "--limits") {
             options.Limits = true;
         } else if (word == "--jobs") {
@@ -94,11 +100,12 @@ QStringList WorkerArguments(const Options& options, const QString& log)
         words << "--log" << log;
     if (options.Limits)
         words << "--limits";
+    words << "--faults" << options.Faults;
     return words;
 }
 
 /// A worker asks for each job with "ready" and is given its process number on a line of its own; it then reports
-/// "fail TEXT" and "skip TEXT", and "tally MADE RUNS" at the end.
+/// "fail TEXT" and "skip TEXT", and "tally MADE RUNS FAULTED" at the end.
 Tally RunWorker(const Installation& installation, const Options& options, const QList<Job>& jobs)
 {
     QTemporaryDir scratch(QDir::tempPath() + "/kelvarinote-sweep-XXXXXX");
@@ -116,7 +123,7 @@ Tally RunWorker(const Installation& installation, const Options& options, const 
         return job == jobs.end() ? std::nullopt : std::optional(*job);
     };
     const Tally tally = RunJobs(installation, options, next, AsFolder(scratch.path()), report);
-    Print(QString("tally %1 %2").arg(tally.Made).arg(tally.Runs));
+    Print(QString("tally %1 %2 %3").arg(tally.Made).arg(tally.Runs).arg(tally.Faulted));
     return tally;
 }
 
@@ -169,6 +176,7 @@ Tally RunInWorkers(const Options& options, QList<Job> jobs, QStringList& skipped
             } else if (line.startsWith("tally ")) {
                 tally.Made += line.section(' ', 1, 1).toInt();
                 tally.Runs += line.section(' ', 2, 2).toInt();
+                tally.Faulted += line.section(' ', 3, 3).toInt();
             }
         }
     };
@@ -210,6 +218,13 @@ int main(int argc, char** argv)
     const Arguments arguments = Parse(QCoreApplication::arguments());
     const Options& options = arguments.Sweep;
     const Installation installation = Installation::OfThisProgram();
+    if (!options.CdpDir.isEmpty()) {
+        const QStringList problems = ReadCdpFaults(options.Faults).Problems;
+        for (const QString& problem : problems)
+            std::fprintf(stderr, "%s: %s\n", options.Faults.toUtf8().constData(), problem.toUtf8().constData());
+        if (!problems.isEmpty())
+            return 2;
+    }
     const Plan plan = MakePlan(installation, ProgramsFolder(installation, options), options.Only);
     if (arguments.Worker) {
         RunWorker(installation, options, plan.Jobs);
@@ -223,6 +238,10 @@ int main(int argc, char** argv)
         options.Jobs > 1 ? RunInWorkers(options, plan.Jobs, skipped) : RunHere(installation, options, plan.Jobs);
     for (const QString& line : skipped)
         Print("skipped " + line);
+    if (tally.Faulted > 0)
+        Print(QString("%1 %2 not run, as they fail through faults of CDP itself")
+                  .arg(tally.Faulted)
+                  .arg(tally.Faulted == 1 ? "mode was" : "modes were"));
     Print(QString("%1 of %2 runs made their output").arg(tally.Made).arg(tally.Runs));
     return tally.Made == tally.Runs && tally.Runs > 0 ? 0 : 1;
 }

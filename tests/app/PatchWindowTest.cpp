@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDirIterator>
 #include <QMap>
 #include <QMouseEvent>
 
@@ -88,6 +89,19 @@ protected:
         sound->Read(samples);
         const QByteArray bytes(reinterpret_cast<const char*>(samples.data()), qsizetype(samples.size() * 2));
         return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(8);
+    }
+
+    /// Every file below a folder, hidden ones too, with a digest of its bytes.
+    static QMap<QString, QString> FolderDigest(const QString& folder)
+    {
+        QMap<QString, QString> digest;
+        QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            digest[file.mid(folder.size())] =
+                QCryptographicHash::hash(ReadBytes(file).value_or(""), QCryptographicHash::Sha1).toHex();
+        }
+        return digest;
     }
 
     /// The samples of every occupied cell, by cell name.
@@ -257,6 +271,36 @@ TEST_F(PatchWindow, APatchWrittenWithWindowsPathsAndLineEndsLoads)
     Load(file);
     EXPECT_THAT(User.Shown, IsEmpty()) << User.Shown.join('\n').toStdString();
     EXPECT_EQ(Results(), made);
+}
+
+TEST_F(PatchWindow, LoadingAndRunningAPatchChangesNoFileOfIt)
+{
+    OpenRow(1, Tone("voice.wav", 900));
+    ASSERT_TRUE(Eng().Direct.RunProcessDirect(process::Reverse));
+    ASSERT_TRUE(Eng().Direct.RunProcessDirect(process::Reverse));
+    const QMap<QString, QString> made = Results();
+    const QString patches = Scratch.Folder("patches");
+    const QString file = patches + "notes.knp";
+    SaveAs(file);
+    const QString folder = AsFolder(PathWithoutExt(file));
+
+    // What a loader once completed: a cell that does not name its input, a patch script that a note of the user's
+    // made look stale, and a patch file without a run list.
+    QStringList cell = LinesOf(folder + "A_2.cel");
+    cell[11].clear();
+    WriteLines(folder + "A_2.cel", cell);
+    WriteLines(folder + "notes.bat", LinesOf(folder + "notes.bat") << "rem %1 is the number of channels");
+    QStringList header = LinesOf(file);
+    WriteLines(file, header.mid(0, header.indexOf("[RUN AS]") + 1));
+    const QMap<QString, QString> before = FolderDigest(patches);
+
+    Restart();
+    UseRenderingForm();
+    Load(file);
+    EXPECT_EQ(Results(), made) << User.Shown.join('\n').toStdString();
+    Click(App->Launchfm, "RunBtn");
+    EXPECT_EQ(Results(), made);
+    EXPECT_EQ(FolderDigest(patches), before);
 }
 
 TEST_F(PatchWindow, NamesInAPatchThatReachOutsideItAreRefusedBeforeTheGridIsCleared)

@@ -51,6 +51,8 @@ void PatchInCell::LoadPatchIntoCell(const QString& file)
     const PatchPath patch{ResolveStoredPath(file)};
     if (!FileExists(patch.Script()))
         return m_use.User.Note("ERROR: Patch has no patch script.\nLoad as a normal patch and re-save.");
+    if (PatchScriptIsStale(patch.Script()))
+        return m_use.User.Note("ERROR: The patch script is out of date.\nLoad as a normal patch and re-save.");
     if (!FileExists(PathWithoutChannel(m_use.Grid.Cell(m_use.Grid.Current()).OutFile) + ".wav"))
         return m_use.User.Error("Input file for patch does not exist.\nPlease choose a cell occupied by a soundfile.",
                                 kMainPlace);

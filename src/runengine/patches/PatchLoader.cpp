@@ -151,10 +151,7 @@ bool PatchLoader::TakeRunList(const SavedPatch& patch)
     // Several rows in an unknown order wait for the RUN button.
     for (const StoredCell& cell : patch.Cells)
         runList.AddToRunList(CellName(cell.Place));
-    if (patch.Rows().size() > 1 || patch.PatchColCount() == 0)
-        return false;
-    CompleteRunList(patch.Path.File, runList.Names());
-    return true;
+    return patch.Rows().size() == 1 && patch.PatchColCount() > 0;
 }
 
 QStringList PatchLoader::FindMissingSources()
@@ -198,13 +195,6 @@ void PatchLoader::RunLoaded(const PatchPath& path)
 {
     m_use.State.Status.State = "RUNNING PATCH: " + path.Name();
     m_use.Runs.RunWholePatch();
-
-    if (!PatchScriptIsStale(path.Script()) || !QFileInfo(path.Folder()).isWritable())
-        return;
-    const GridModel& grid = m_use.Grid;
-    const QString& temp = m_use.State.Folders.TempDir;
-    RecordPatchCalls(grid, temp, InRunOrder(grid, temp, grid.RunList.Names()), m_use.Writer.PatchMemo);
-    m_use.Writer.WritePatchBat(path.Script(), path.Name());
 }
 
 void PatchLoader::ImportRow(const PatchPath& path, int row)

@@ -75,10 +75,6 @@ Outcome PatchUnpacker::PlaceCell(const StoredCell& stored)
         record.InFile = m_grid.Cell(cell.Left()).OutFile;
     if (cell != stored.Place)
         record.ScriptName = CellName(cell) + ".bat";
-    // The patch then records the input in use, where it can be written to.
-    if (!stored.Complete && m_targetRow == 0)
-        WriteCellFile(ResolveStoredPath(CellName(cell) + ".cel", m_patch.Path.Folder()), cell, record);
-
     Outcome done = InstallSubPatchOf(record);
     m_grid.Edit(cell) = record;
     m_grid.SetLastCol(cell.Row, cell.Col);

@@ -108,7 +108,6 @@ Outcome ReadCellFile(const QString& path, const QString& tempDir, StoredCell& ce
     } else if (cell.Place.IsSource()) {
         record.InFile = input;
     }
-    cell.Complete = lines.size() >= LineCount && (cell.Place.IsSource() || !record.InFile.isEmpty());
     return Outcome::Success();
 }
 

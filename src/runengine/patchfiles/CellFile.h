@@ -12,8 +12,6 @@ namespace kv {
 struct StoredCell {
     CellPos Place;
     TCellRec Record;
-    /// False when the file is cut short or names no temporary file as the input.
-    bool Complete = true;
 };
 
 /// One field to a line. Temporary files are named without their folder.

@@ -83,13 +83,6 @@ QStringList ReadRunList(const QString& file)
     return names.value(0).contains('_') ? names : QStringList();
 }
 
-void CompleteRunList(const QString& file, const QStringList& runList)
-{
-    // A patch that cannot be written to is simply completed again at its next load.
-    if (const QStringList lines = LinesOf(file); !lines.isEmpty() && lines.last().contains(kRunListHeading))
-        WriteLines(file, lines + runList);
-}
-
 bool PatchScriptIsStale(const QString& script)
 {
     const QStringList lines = LinesOf(script);

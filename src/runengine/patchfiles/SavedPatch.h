@@ -30,8 +30,6 @@ Outcome WritePatchHeader(const QString& file, const std::optional<QString>& desc
 QString ReadPatchDescription(const QString& file);
 /// Empty when the file has no usable list.
 QStringList ReadRunList(const QString& file);
-/// Gives a patch file that ends at the heading of its run list these entries.
-void CompleteRunList(const QString& file, const QStringList& runList);
 
 bool PatchScriptIsStale(const QString& script);
 /// Refuses a folder whose lists of sources and inputs name anything but plain files.

@@ -2,6 +2,8 @@
 #include "platform/files/FileOperations.h"
 #include "platform/files/Paths.h"
 #include "platform/files/TextFile.h"
+#include "runengine/patchfiles/PatchContents.h"
+#include "runengine/recipe/RecipeFiles.h"
 #include "tests/support/application/ApplicationTest.h"
 #include "tests/support/sound/Sounds.h"
 #include "workspace/processes/ProcessNumbers.h"
@@ -13,7 +15,11 @@
 #include <QMouseEvent>
 
 #include <cmath>
+#include <csignal>
 #include <utility>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace kv::test {
 namespace {
@@ -244,6 +250,58 @@ TEST_F(PatchWindow, ASaveThatFailsHalfWayLeavesTheEarlierPatchLoadable)
     Restart();
     Load(file);
     EXPECT_EQ(Results(), first);
+}
+
+// The program is killed at each step of putting a new version in place of an old one.
+TEST_F(PatchWindow, ASaveKilledAtAnyStepLeavesAPatchThatLoadsWholeAndNoHiddenCopy)
+{
+    OpenRow(1, Tone("voice.wav", 900));
+    ASSERT_TRUE(Eng().Direct.RunProcessDirect(process::Reverse));
+    const QMap<QString, QString> older = Results();
+    SaveAs(Scratch.Folder("old") + "bells.knp");
+    ASSERT_TRUE(Eng().Direct.RunProcessDirect(process::Reverse));
+    const QMap<QString, QString> newer = Results();
+    Eng().State.Patch.PatchName = QString();
+    SaveAs(Scratch.Folder("new") + "bells.knp");
+    ASSERT_NE(newer, older);
+
+    const auto hidden = [](const QString& folder) {
+        return QDir(folder).entryList({".saving*"}, QDir::Dirs | QDir::Hidden);
+    };
+    // Before the draft is whole, before the old folder is moved aside, before the new one takes its place, before
+    // the patch file does, and before the draft is cleared away.
+    for (int step = -1; step <= 3; ++step) {
+        SCOPED_TRACE(step);
+        const QString folder = Scratch.Folder("killed" + QString::number(step));
+        const PatchPath target{folder + "bells.knp"};
+        ASSERT_TRUE(CopyFolder(Scratch.Path("old/bells"), target.Folder()));
+        ASSERT_TRUE(CopyFilePlain(Scratch.Path("old/bells.knp"), target.File));
+
+        const pid_t saver = fork();
+        if (saver == 0) {
+            PatchDraft draft(target);
+            if (draft.Ready() && CopyFolder(Scratch.Path("new/bells"), draft.Path().Folder()) &&
+                CopyFilePlain(Scratch.Path("new/bells.knp"), draft.Path().File)) {
+                if (step < 0)
+                    raise(SIGKILL);
+                draft.Commit([step](int move) {
+                    if (move == step)
+                        raise(SIGKILL);
+                });
+            }
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(saver, &status, 0), saver);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        ASSERT_EQ(hidden(folder).size(), 1);
+
+        Load(target.File);
+        EXPECT_THAT(User.Shown, IsEmpty()) << User.Shown.join('\n').toStdString();
+        EXPECT_EQ(Results(), step < 0 ? older : newer);
+        EXPECT_THAT(hidden(folder), IsEmpty());
+        EXPECT_EQ(FolderNamesIn(folder).filter("_old").size(), step < 0 ? 0 : 1);
+    }
 }
 
 TEST_F(PatchWindow, APatchWrittenWithWindowsPathsAndLineEndsLoads)

@@ -5,6 +5,7 @@
 #include "platform/files/TextFile.h"
 #include "runengine/patches/PatchPlaces.h"
 #include "runengine/patchfiles/PatchCalls.h"
+#include "runengine/patchfiles/PatchContents.h"
 #include "runengine/patchfiles/SavedPatch.h"
 #include "runengine/patchfiles/SubPatches.h"
 #include "runengine/recipe/RecipeFiles.h"
@@ -48,6 +49,7 @@ void PatchInCell::LoadPatchIntoCell(const QString& file)
     WorkspaceState& state = m_use.State;
     if (!HasInput(m_use.Grid.Selected()))
         return;
+    FinishInterruptedSaves(FolderOf(ResolveStoredPath(file)));
     const PatchPath patch{ResolveStoredPath(file)};
     if (!FileExists(patch.Script()))
         return m_use.User.Note("ERROR: Patch has no patch script.\nLoad as a normal patch and re-save.");

@@ -8,6 +8,7 @@
 #include "runengine/patches/PatchUnpacker.h"
 #include "runengine/patchfiles/CellFile.h"
 #include "runengine/patchfiles/PatchCalls.h"
+#include "runengine/patchfiles/PatchContents.h"
 #include "runengine/recipe/CellKinds.h"
 #include "runengine/recipe/CellOrder.h"
 #include "workspace/grid/CellNames.h"
@@ -37,6 +38,7 @@ bool PatchLoader::LoadPatch(const QString& file)
     SavedPatch patch{.Path = {QFileInfo(ResolveStoredPath(file)).absoluteFilePath()}};
     const QString name = patch.Path.Name();
     state.Speech.SpeakText("Loading Patch " + name);
+    FinishInterruptedSaves(FolderOf(patch.Path.File));
     if (!FolderExists(patch.Path.Folder())) {
         state.Speech.SpeakText("Message: Folder of associated files does not exist.Cannot load patch.");
         m_use.User.Error("LOAD PATCH: folder of associated files does not exist.\nCannot load Patch " + name,
@@ -204,6 +206,7 @@ void PatchLoader::ImportRow(const PatchPath& path, int row)
     const QString refusal = "Cannot load patch row " + name + " :\n";
     state.Speech.SpeakText("Loading Single-Row Patch " + name);
     state.Status.State = "LOADING SINGLE-ROW PATCH: " + name + " TO ROW " + RowLetter(row);
+    FinishInterruptedSaves(FolderOf(path.File));
     if (!FolderExists(path.Folder())) {
         state.Speech.SpeakText("Message: Folder of associated files does not exist.Cannot load patch row.");
         return m_use.User.Note(refusal + "Folder of associated files does not exist.");

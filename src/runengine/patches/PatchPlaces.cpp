@@ -1,6 +1,7 @@
 #include "runengine/patches/PatchPlaces.h"
 
 #include "platform/files/Paths.h"
+#include "runengine/patchfiles/PatchContents.h"
 
 namespace kv {
 
@@ -15,6 +16,8 @@ QString AskPatchToLoad(const WorkspaceState& state, Dialogs& user)
     QString folder = state.Patch.PatchFolder;
     if (!FolderExists(folder))
         folder = FolderExists(state.Folders.PatchesDir) ? state.Folders.PatchesDir : PatchesFolder(state.Folders);
+    // A patch whose save was cut short before its file was in place would not be offered.
+    FinishInterruptedSaves(folder);
     return user.OpenFile({.Title = "Load Patch File",
                           .Folder = folder,
                           .Filter = "Patch Files(.knp)|*.knp|Text Files(.txt)|*.txt|All Files(*.*)|*.*"});

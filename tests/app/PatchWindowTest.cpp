@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <csignal>
+#include <functional>
 #include <utility>
 
 #include <sys/wait.h>
@@ -189,8 +190,11 @@ TEST_F(PatchWindow, APatchIsSavedLoadedAfterARestartAndRunAgainFromAChangedCell)
 
     Restart();
     UseRenderingForm();
+    // Only the patch in row C brings scripts that its cell does not describe, and the user lets them run.
+    User.Answers = {Answer::Yes};
     Load(file);
-    EXPECT_THAT(User.Shown, IsEmpty()) << User.Shown.join('\n').toStdString();
+    ASSERT_EQ(User.Shown.size(), 1) << User.Shown.join('\n').toStdString();
+    EXPECT_THAT(User.Shown[0], Holds("of its own:\n   C_1: the scripts of the patch reversal that it runs\n\n"));
     EXPECT_EQ(Results(), made);
     EXPECT_EQ(Eng().State.Patch.PatchDescription(), "three rows");
 
@@ -329,6 +333,68 @@ TEST_F(PatchWindow, APatchWrittenWithWindowsPathsAndLineEndsLoads)
     Load(file);
     EXPECT_THAT(User.Shown, IsEmpty()) << User.Shown.join('\n').toStdString();
     EXPECT_EQ(Results(), made);
+}
+
+TEST_F(PatchWindow, AScriptChangedInAPatchRunsOnlyWhenTheUserSaysSo)
+{
+    OpenRow(1, Tone("voice.wav", 900));
+    ASSERT_TRUE(Eng().Direct.RunProcessDirect(process::Reverse));
+    ASSERT_TRUE(Eng().Direct.RunProcessDirect(process::Reverse));
+    const QMap<QString, QString> made = Results();
+    const QString file = Scratch.Folder("patches") + "edited.knp";
+    SaveAs(file);
+
+    // Scripts run in the temporary folder: one file is named by its path, the other from there.
+    const QString named = Scratch.Write("keep/named.txt", "mine");
+    const QString reached = QDir::cleanPath(Temp("../../reached.txt"));
+    ASSERT_TRUE(WriteLines(reached, {"mine"}));
+    const QString batch = PathWithoutExt(file) + "/~A_1.bat";
+    QStringList lines = LinesOf(batch);
+    lines.insert(1, "del \"" + named + "\"");
+    lines.insert(1, "del ..\\..\\reached.txt");
+    WriteLines(batch, lines);
+    const auto untouched = [&] { return FileExists(named) && FileExists(reached); };
+
+    Restart();
+    UseRenderingForm();
+    const struct {
+        const char* Road;
+        Answer Given;
+        std::function<void()> Load;
+        /// The last cell of the patch, run, or none.
+        QString Made;
+    } cases[] = {
+        {"refused", Answer::No, [&] { Load(file); }, "A_2"},
+        {"cancelled", Answer::Cancel, [&] { Load(file); }, ""},
+        {"dropped and refused", Answer::No, [&] { Eng().Opener.RouteDroppedFile(file); }, "A_2"},
+        {"imported and refused", Answer::No,
+         [&] {
+             User.Paths = {file};
+             Eng().PatchLoader.ImportSingleRow(2);
+         },
+         "B_2"},
+    };
+    for (const auto& road : cases) {
+        SCOPED_TRACE(road.Road);
+        User.Answers = {Answer::Yes};
+        Click(App->Launchfm, "ClearPatchBtn");
+        User.Shown.clear();
+        User.Answers = {road.Given};
+        road.Load();
+        const QString edited = road.Made.isEmpty() ? "A_1" : road.Made.left(2) + '1';
+        EXPECT_THAT(User.Shown.join('\n'), Holds("of its own:\n   " + edited + ": a batch that is not the one"));
+        EXPECT_TRUE(untouched());
+        EXPECT_EQ(Results().size(), road.Made.isEmpty() ? 0 : 3);
+        if (!road.Made.isEmpty()) {
+            EXPECT_EQ(Results()[road.Made], made["A_2"]);
+        }
+    }
+
+    Click(App->Launchfm, "ClearPatchBtn");
+    User.Answers = {Answer::Yes};
+    Load(file);
+    EXPECT_EQ(Results(), made);
+    EXPECT_FALSE(untouched()) << "the patch's own script ran once the user agreed";
 }
 
 TEST_F(PatchWindow, LoadingAndRunningAPatchChangesNoFileOfIt)

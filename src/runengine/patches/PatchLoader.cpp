@@ -1,26 +1,70 @@
 #include "runengine/patches/PatchLoader.h"
 
+#include "platform/files/FileOperations.h"
 #include "platform/files/Outcome.h"
 #include "platform/files/Paths.h"
 #include "platform/files/TextFile.h"
 #include "platform/observe/Watched.h"
+#include "platform/text/Text.h"
 #include "runengine/patches/PatchPlaces.h"
 #include "runengine/patches/PatchUnpacker.h"
 #include "runengine/patchfiles/CellFile.h"
 #include "runengine/patchfiles/PatchCalls.h"
 #include "runengine/patchfiles/PatchContents.h"
+#include "runengine/patchfiles/SubPatches.h"
+#include "runengine/recipe/CellCalls.h"
 #include "runengine/recipe/CellKinds.h"
 #include "runengine/recipe/CellOrder.h"
+#include "runengine/recipe/RecipeFiles.h"
+#include "runengine/scripts/ScriptText.h"
 #include "workspace/grid/CellNames.h"
 #include "workspace/grid/CellRec.h"
 #include "workspace/processes/ProcessNumbers.h"
 #include "workspace/processes/ProcessTables.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 
 namespace kv {
+
+namespace {
+
+QString OutsideScriptKind(int process)
+{
+    switch (process) {
+    case process::UserBatch:
+        return "a batch script of the user's";
+    case process::CsoundSynthesis:
+    case process::CsoundOneInput:
+    case process::CsoundSeveralInputs:
+        return "a Csound script";
+    case process::Paulstretch:
+        return "the Csound script of a Paulstretch";
+    default:
+        return "a batch that its cell does not describe";
+    }
+}
+
+/// A batch as far as it says what to do here: scripts saved elsewhere name other folders and end their lines
+/// otherwise, and a cell copied to another place names its own place where the batch was given it.
+QString ScriptCanon(const QString& text, const Folders& folders)
+{
+    static const QRegularExpression pathLine(R"(^\s*PATH[ =].*$)", QRegularExpression::MultilineOption |
+                                                                       QRegularExpression::CaseInsensitiveOption);
+    QString canon = WithoutTempFolders(text);
+    canon.replace("\r\n", "\n").replace('\\', '/').replace(pathLine, PathLine({folders.CDPDir, folders.CsoundDir}));
+    static const QRegularExpression blanks(R"([ \t]+)");
+    static const QRegularExpression place(R"(^set (n|/a o|o)=.*$)", QRegularExpression::CaseInsensitiveOption);
+    QStringList lines = canon.split('\n');
+    for (QString& line : lines)
+        line = line.replace(blanks, " ").trimmed().replace(place, "set place");
+    lines.removeAll(QString());
+    return lines.join('\n');
+}
+
+} // namespace
 
 void PatchLoader::ChoosePatchToLoad()
 {
@@ -51,7 +95,8 @@ bool PatchLoader::LoadPatch(const QString& file)
     ClearForLoad();
     state.Status.State = "LOAD/RUN PATCH: " + name;
     state.Status.Caption = kCaptionBase + "LOAD/RUN PATCH " + name;
-    if (!m_use.User.Check(PatchUnpacker(patch, state.Folders, m_use.Grid).Unpack(), kMainPlace)) {
+    if (!m_use.User.Check(PatchUnpacker(patch, state.Folders, m_use.Grid).Unpack(), kMainPlace) ||
+        !SettleScripts(OccupiedCells(m_use.Grid), name)) {
         ClearForLoad();
         state.Status.State = "PATCH " + name + " NOT LOADED";
         return false;
@@ -143,6 +188,73 @@ void PatchLoader::ClearForLoad()
     withSources = ticked;
 }
 
+bool PatchLoader::SettleScripts(const QList<CellPos>& cells, const QString& name)
+{
+    const QString& temp = m_use.State.Folders.TempDir;
+    struct Own {
+        CellPos Cell;
+        QString Why;
+        /// The batch that the patch brought, where it differs from the one written anew.
+        std::optional<QByteArray> Brought;
+    };
+    QList<Own> own;
+    for (const CellPos cell : cells) {
+        const TCellRec& record = m_use.Grid.Cell(cell);
+        const int process = record.ProcessNo().value_or(0);
+        const QString batch = CellBatchPath(temp, cell);
+        std::optional<QByteArray> brought = ReadBytes(batch);
+        switch (m_use.Cells.BatchOf(cell)) {
+        case CellBatch::None:
+            break;
+        case CellBatch::Outside:
+            own << Own{cell, OutsideScriptKind(process), std::nullopt};
+            break;
+        case CellBatch::Record:
+            // What runs is always the batch written anew, so a patch whose batches say the same asks nothing.
+            if (!m_use.Cells.RebuildBatch(cell))
+                EraseFile(batch);
+            else if (brought && ScriptCanon(DecodeText(*brought), m_use.State.Folders) !=
+                                    ScriptCanon(LinesOf(batch).join('\n'), m_use.State.Folders))
+                own << Own{cell, "a batch that is not the one its cell describes", std::move(brought)};
+            break;
+        }
+        if (const QString subPatch = SubPatchOf(record); !subPatch.isEmpty())
+            own << Own{cell, "the scripts of the patch " + subPatch + " that it runs", std::nullopt};
+    }
+    if (own.isEmpty())
+        return true;
+
+    QStringList lines;
+    for (const Own& script : own)
+        lines << "   " + CellName(script.Cell) + ": " + script.Why;
+    const Answer answer = m_use.User.Ask(
+        BoxKind::Warning,
+        "------------------- LOAD PATCH ------------------- \n"
+        "The patch " +
+            name + " brings scripts of its own:\n" + lines.join('\n') +
+            "\n\nThey run with your rights and can change any file of yours. Open and run them only when you "
+            "trust whoever made the patch.\n\n"
+            "YES: load the patch with its own scripts.\n"
+            "NO: load it with only the batches that its cells describe; the cells that need scripts of their own "
+            "are not run.\n"
+            "CANCEL: do not load the patch.",
+        Buttons::YesNoCancel, kMainPlace);
+    if (answer == Answer::Cancel)
+        return false;
+    for (const Own& script : own) {
+        const QString batch = CellBatchPath(temp, script.Cell);
+        if (answer == Answer::Yes && script.Brought)
+            m_use.User.Check(WriteBytes(batch, *script.Brought), kMainPlace);
+        if (answer == Answer::Yes || script.Brought)
+            continue;
+        if (const QString subPatch = SubPatchOf(m_use.Grid.Cell(script.Cell)); !subPatch.isEmpty())
+            EraseFolder(temp + subPatch);
+        else
+            EraseFile(batch);
+    }
+    return true;
+}
+
 bool PatchLoader::TakeRunList(const SavedPatch& patch)
 {
     RunOrder& runList = m_use.Grid.RunList;
@@ -225,6 +337,11 @@ void PatchLoader::ImportRow(const PatchPath& path, int row)
         m_use.Eraser.EraseWholeCell(cell);
     if (!m_use.User.Check(PatchUnpacker(patch, state.Folders, m_use.Grid).UnpackToRow(row), kMainPlace))
         return;
+    if (!SettleScripts(CellsOfRow(m_use.Grid, row), name)) {
+        for (CellPos cell{row, 0}; m_use.Grid.Contains(cell); cell = cell.Right())
+            m_use.Eraser.EraseWholeCell(cell);
+        return;
+    }
     for (const CellPos cell : CellsOfRow(m_use.Grid, row))
         m_use.Grid.RunList.AddToRunList(CellName(cell));
     if (row == 1) {

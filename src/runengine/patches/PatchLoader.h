@@ -49,6 +49,9 @@ private:
     bool ReadPatch(SavedPatch& patch);
     bool MakeRoom(int rows, int columns);
     void ClearForLoad();
+    /// Leaves in the temporary folder only the batches that the cells' records give, unless the user agrees to run
+    /// the scripts that the patch brought of its own. False when the user would rather not load it.
+    bool SettleScripts(const QList<CellPos>& cells, const QString& name);
     /// False when the patch is not to run by itself.
     bool TakeRunList(const SavedPatch& patch);
     QStringList FindMissingSources();

@@ -57,6 +57,36 @@ CellResult CellRunner::RunCell(CellPos cell)
     return RunBatch(cell, *process);
 }
 
+CellBatch CellRunner::BatchOf(CellPos cell) const
+{
+    const GridModel& grid = m_use.Grid;
+    const TCellRec& record = grid.Cell(cell);
+    const int process = record.ProcessNo().value_or(0);
+    const bool madeByBatch = !cell.IsSource() || WritesRowSource(process);
+    if (!grid.CellOccupied(cell) || !madeByBatch || IsCopyCell(grid, cell) || IsVirtualCopy(grid, cell) ||
+        IsFurtherOutput(grid, cell) || HasOwnResultOnly(record))
+        return CellBatch::None;
+    if (record.Program.isEmpty() || kOutsideScripts.Contains(process))
+        return CellBatch::Outside;
+    return CellBatch::Record;
+}
+
+bool CellRunner::RebuildBatch(CellPos cell)
+{
+    GridModel& grid = m_use.Grid;
+    WorkspaceState& state = m_use.State;
+    if (BatchOf(cell) != CellBatch::Record)
+        return false;
+    const QScopedValueRollback inPlace(state.Process.RunInPlace, true);
+    const auto clearCommand = qScopeGuard([&state] { ClearCommandRecord(state.Process); });
+    grid.SetCurrent(cell);
+    grid.SetCursor(cell);
+    state.Panels.UseSpareFile = false;
+    const int process = grid.Cell(cell).ProcessNo().value_or(0);
+    state.Process.ProcessNo = process;
+    return RewriteBatch(cell, process).has_value();
+}
+
 bool CellRunner::RestoreSource(CellPos source)
 {
     const TCellRec& record = m_use.Grid.Cell(source);

@@ -22,6 +22,16 @@
 
 namespace kv {
 
+/// What a cell's batch is made from.
+enum class CellBatch {
+    /// The cell never runs a batch of its own.
+    None,
+    /// Its stored command, from which the batch can be written anew.
+    Record,
+    /// A script that the cell's record does not hold: the user's batch, a Csound script, a patch in the cell.
+    Outside,
+};
+
 enum class CellResult {
     Done,
     /// There is no sound result, but other cells can still run.
@@ -57,6 +67,10 @@ public:
     CellResult RunCell(CellPos cell);
     /// Brings back a source's working copy from the user's own file. False when it is still missing.
     bool RestoreSource(CellPos source);
+
+    CellBatch BatchOf(CellPos cell) const;
+    /// Writes the batch of a cell of kind CellBatch::Record from its stored command, and runs nothing.
+    bool RebuildBatch(CellPos cell);
 
 private:
     CellResult RunBatch(CellPos cell, int process);

@@ -116,6 +116,40 @@ TEST_F(MixEditor, PlacesEachSoundAtItsTimeLevelAndPan)
     }
 }
 
+TEST_F(MixEditor, AMixfileSavedWithTheSoundsOfTheGridStillMixesAfterARestart)
+{
+    App->Engine.Opener.RouteOpenedFile(SteadySound(Scratch.Path("steady.wav"), 0.25));
+    const QString mixfile = Scratch.Folder("mixes") + "kept.mix";
+    WhenShown(App->MixFm, [&] {
+        Place(App->MixFm, {"0", "0", "1", "0"});
+        Place(App->MixFm, {"0", ".5", "0.5", "0"});
+        User.Paths << mixfile;
+        User.Answers = {Answer::Yes};
+        Click(App->MixFm, "SaveMixAs1");
+        Click(App->MixFm, "CancelBtn");
+    });
+    App->Engine.State.Process.InputsChosen = true;
+    App->Engine.Dispatch.RunProcess(process::Mix, 1);
+    EXPECT_THAT(User.Shown.join('\n'), Holds("erased when the program starts again:\n   ~A_0.wav\n"));
+    for (const QString& line : LinesOf(mixfile))
+        EXPECT_THAT(line, testing::Not(Holds(App->Engine.State.Folders.TempDir)));
+
+    Restart();
+    App->Engine.Opener.RouteOpenedFile(SteadySound(Scratch.Path("other.wav"), 0.1));
+    WhenShown(App->MixFm, [&] {
+        User.Paths << mixfile;
+        Click(App->MixFm, "MixOpenBtn");
+        Type(App->MixFm, "OutfEd", "mixed");
+        Click(App->MixFm, "OKBtn");
+        Click(App->MixFm, "ExitBtn");
+    });
+    App->Engine.State.Process.InputsChosen = true;
+    App->Engine.Dispatch.RunProcess(process::MixMixfile, 1);
+    const std::optional<SoundFile> mix = SoundFile::Open(FolderOf(mixfile) + "mixed.wav");
+    ASSERT_TRUE(mix) << User.Shown.join('\n').toStdString();
+    EXPECT_NEAR(mix->Format().Seconds(), 0.75, 0.01);
+}
+
 class MixfileProcesses : public ApplicationTest {
 protected:
     MixfileProcesses() : ApplicationTest(Cdp::Double) {}
@@ -220,6 +254,7 @@ TEST_F(MixfileProcesses, ALevelTestLeavesItsScratchMixfileOutOfSaving)
 
         const QString kept = FolderOf(Mixfile) + "kept";
         User.Paths << kept;
+        User.Answers = {Answer::No}; // to keeping the grid's sound with it
         Click(window, "SaveMix1");
         const QStringList saved = LinesOf(kept + ".mix");
         ASSERT_EQ(saved.size(), 1);

@@ -87,6 +87,68 @@ Outcome WriteRunnableMixfile(const MixList& list, const QString& tempFolder, con
     return WriteScratchLines(path, runnable.Lines());
 }
 
+namespace {
+
+struct NamedSound {
+    /// As the line names it.
+    QString Named;
+    QString Path;
+};
+
+/// The sound that a line names in `tempFolder`. That folder may hold blanks, the names of its sounds do not.
+std::optional<NamedSound> SoundInFolder(const QString& line, const QString& tempFolder)
+{
+    if (IsMixComment(line))
+        return std::nullopt;
+    const QString folder = AsFolder(tempFolder);
+    QString text = line.trimmed();
+    QString prefix;
+    if (text.startsWith(folder)) {
+        prefix = folder;
+        text = text.mid(folder.size());
+    } else if (IsAbsolutePath(text)) {
+        const QString sound = SplitFirstField(text).First;
+        if (FileExists(sound) && IsSameFile(FolderOf(sound), folder))
+            return NamedSound{sound, sound};
+        return std::nullopt;
+    }
+    // A sound that is gone already cannot be kept.
+    const QString name = SplitFirstField(text).First;
+    if (name.isEmpty() || name.contains('/') || name.contains('\\') || !FileExists(folder + name))
+        return std::nullopt;
+    return NamedSound{prefix + name, folder + name};
+}
+
+} // namespace
+
+QStringList SoundsInFolder(const QStringList& lines, const QString& tempFolder, bool multichannel)
+{
+    QStringList sounds;
+    for (const QString& line : lines.mid(multichannel ? 1 : 0)) {
+        if (const std::optional<NamedSound> sound = SoundInFolder(line, tempFolder))
+            sounds << sound->Path;
+    }
+    sounds.removeDuplicates();
+    return sounds;
+}
+
+Outcome KeepSoundsWithMixfile(QStringList& lines, const QString& tempFolder, const QString& mixfile, bool multichannel)
+{
+    for (qsizetype row = multichannel ? 1 : 0; row < lines.size(); ++row) {
+        const std::optional<NamedSound> sound = SoundInFolder(lines[row], tempFolder);
+        if (!sound)
+            continue;
+        QString name = FileNameOnly(sound->Path);
+        if (name.startsWith('~'))
+            name.remove(0, 1);
+        const QString copy = PathWithoutExt(mixfile) + '_' + name;
+        if (Outcome copied = CopyFilePlain(sound->Path, copy); !copied)
+            return copied;
+        lines[row].replace(lines[row].indexOf(sound->Named), sound->Named.size(), copy);
+    }
+    return Outcome::Success();
+}
+
 Outcome RestoreMixfileNames(const QString& path, const QHash<QString, QString>& names)
 {
     const std::optional<QStringList> lines = ReadLines(path);

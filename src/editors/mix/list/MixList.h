@@ -46,6 +46,13 @@ std::optional<MixList> ReadMixfile(const QString& path, const QString& tempFolde
 Outcome WriteRunnableMixfile(const MixList& list, const QString& tempFolder, const QString& path,
                              const QString& copyBase, QHash<QString, QString>* names = nullptr);
 
+/// The sounds that the lines of a mixfile name in `tempFolder`, whose files do not outlast the session. A ".mmx" file
+/// names them without their folder, after the channel count of its first line.
+QStringList SoundsInFolder(const QStringList& lines, const QString& tempFolder, bool multichannel);
+/// Copies those sounds beside `mixfile`, each as the mixfile's name, "_" and its own name without the "~", and has
+/// the lines name the copies.
+Outcome KeepSoundsWithMixfile(QStringList& lines, const QString& tempFolder, const QString& mixfile, bool multichannel);
+
 /// Gives the sounds of a mixfile that a mix program made from a runnable one their own names again, where those can
 /// stand in a mixfile, so that the file does not depend on the temporary folder.
 Outcome RestoreMixfileNames(const QString& path, const QHash<QString, QString>& names);

@@ -1014,7 +1014,8 @@ bool TMixFm::SaveMixfile()
                                              .FileName = name.isEmpty() ? QString() : name + ".mix",
                                              .DefaultExt = ".mix"});
     // A list that could not be written stays altered, and the window goes on naming the file it came from.
-    if (path.isEmpty() || !m_dialogs.Check(WriteLines(path, list.Lines())))
+    QStringList lines = list.Lines();
+    if (path.isEmpty() || !KeepPassingSounds(lines, path) || !m_dialogs.Check(WriteLines(path, lines)))
         return false;
     SetFileBoxes(MixfileGroup::Boxes::InputAndOutput);
     m_mixfileName = path;
@@ -1027,8 +1028,9 @@ void TMixFm::SaveMixfileSameName()
 {
     // Each list goes to its own kind of file, and never to the scratch mixfile of a level test.
     if (m_multichannel->isChecked()) {
-        if (SavesInPlace(m_mixfileName, ".mmx")) {
-            m_dialogs.Check(WriteLines(m_mixfileName, m_mchGroup->Lines()));
+        if (QStringList lines = m_mchGroup->Lines(); SavesInPlace(m_mixfileName, ".mmx")) {
+            if (KeepPassingSounds(lines, m_mixfileName))
+                m_dialogs.Check(WriteLines(m_mixfileName, lines));
         } else {
             MmxSave1Click();
         }
@@ -1043,7 +1045,8 @@ void TMixFm::SaveMixfileSameName()
         m_dialogs.Error(kMismatchedHalves);
         return;
     }
-    m_dialogs.Check(WriteLines(m_mixfileName, list.Lines()));
+    if (QStringList lines = list.Lines(); KeepPassingSounds(lines, m_mixfileName))
+        m_dialogs.Check(WriteLines(m_mixfileName, lines));
 }
 
 void TMixFm::MmxSave1Click()
@@ -1056,7 +1059,8 @@ void TMixFm::MmxSave1Click()
                                              .Folder = m_outDir,
                                              .Filter = "Mixfiles (*.mmx)|*.mmx|Any files (*.*)|*.*",
                                              .DefaultExt = ".mmx"});
-    if (path.isEmpty() || !m_dialogs.Check(WriteLines(path, m_mchGroup->Lines())))
+    QStringList lines = m_mchGroup->Lines();
+    if (path.isEmpty() || !KeepPassingSounds(lines, path) || !m_dialogs.Check(WriteLines(path, lines)))
         return;
     SetFileBoxes(MixfileGroup::Boxes::InputAndOutput);
     m_mixfileName = path;
@@ -1084,8 +1088,32 @@ void TMixFm::AskSaveMixfile(const QStringList& lines)
          .Folder = m_outDir,
          .Filter = multichannel ? "Mixfiles (*.mix)|*.mix|Multichan (*.mmx)|*.mmx|Any files (*.*)|*.*" : kMixFilter,
          .DefaultExt = multichannel ? ".mmx" : ".mix"});
-    if (!path.isEmpty() && m_dialogs.Check(WriteLines(path, lines)))
+    if (QStringList kept = lines;
+        !path.isEmpty() && KeepPassingSounds(kept, path) && m_dialogs.Check(WriteLines(path, kept)))
         m_mixfileName = path;
+}
+
+bool TMixFm::KeepPassingSounds(QStringList& lines, const QString& path)
+{
+    const QString temp = AsFolder(m_state.Folders.TempDir);
+    const bool multichannel = LowerExtensionOf(path) == ".mmx";
+    const QStringList passing = SoundsInFolder(lines, temp, multichannel);
+    if (passing.isEmpty())
+        return true;
+    QStringList names;
+    for (const QString& sound : passing)
+        names << "   " + FileNameOnly(sound);
+    const Answer answer =
+        m_dialogs.Ask(BoxKind::Confirmation,
+                      "This mixfile names sounds of the patch grid, which are erased when the program starts again:\n" +
+                          names.join('\n') +
+                          "\n\nYES: save copies of them beside the mixfile, which then names the copies.\n"
+                          "NO: save it as it is; it will not mix once the program has started again.\n"
+                          "CANCEL: save nothing.",
+                      Buttons::YesNoCancel, kMixPlace);
+    if (answer == Answer::Cancel)
+        return false;
+    return answer == Answer::No || m_dialogs.Check(KeepSoundsWithMixfile(lines, temp, path, multichannel));
 }
 
 void TMixFm::FileDropped(const QString& path)

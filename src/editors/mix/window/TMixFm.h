@@ -111,6 +111,9 @@ private:
     void MmxSave1Click();
     void MixdirChangeClick();
     void AskSaveMixfile(const QStringList& lines);
+    /// Offers to save with the mixfile the sounds of the grid that it names, whose files the next start erases.
+    /// False when the save is cancelled.
+    bool KeepPassingSounds(QStringList& lines, const QString& path);
     void FileDropped(const QString& path);
 
     // Mixes and mixfile processes.

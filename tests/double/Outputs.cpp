@@ -33,6 +33,8 @@ public:
         const std::string extension = path.extension().string();
         const Kind named = extension.empty() ? *kind : KindOfType(extension.substr(1)).value_or(Kind::Sound);
         Require(named == *kind || extension == ".wav", "The output " + path.string() + " is not of the type " + type);
+        Require(m_call.Remark("bare").empty() || !fs::is_directory(fs::path(path).replace_extension()),
+                "Cannot open output file " + fs::path(path).replace_extension().string());
         WriteSignal(SoundPath(path), *kind == Kind::Sound ? Sound(Channels()) : Data(*kind),
                     m_call.Remark("replaces").empty() ? Existing::Refuse : Existing::Replace);
     }

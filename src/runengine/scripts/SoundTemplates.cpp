@@ -52,6 +52,14 @@ QString InterleaveLine(const CellScript& script, const QString& inputs)
     return "{P} " + layout + "  %n%_%o%{oe} " + inputs;
 }
 
+QString OwnOutputName(const CellScript& script, const QString& line)
+{
+    if (!OpensOutputWithoutExtension(script))
+        return line;
+    const QString output = line.contains("%n%_%o%{c}{oe}") ? "%n%_%o%{c}{oe}" : "%n%_%o%{c}.wav";
+    return ThroughScratchOutput(line, output, "%n%_X{c}.wav");
+}
+
 QString RepeatedChannels(const CellScript& script)
 {
     const int channels = ToInt(script.Command().Params).value_or(1);
@@ -77,11 +85,8 @@ QString CommandLines(const CellScript& script, const CDPStrRec& set)
         return "{P} {F} {list} %n%_%o%.wav";
     if (script.Is(process::MixToMono)) // it refuses a sound that is mono already
         return "if %1 EQU 1 copy %2_%3.wav %n%_%o%.wav\nif %1 GTR 1 {P} {F} %2_%3.wav %n%_%o%.wav {A}";
-    if (script.Is(process::Tesselate))
-        return "del /q %n%_X{c}.wav 2>nul\n{P} {F} %2_%3{c}.wav {I2} %n%_X{c}.wav {A}\n"
-               "rename %n%_X{c}.wav %n%_%o%{c}.wav";
     if (NeedsTwoSounds(script) && script.FurtherInputs().isEmpty())
-        return "{P} {F} %2_%3{c}.wav %2_%3{c}.wav %n%_%o%{c}.wav {A}";
+        return OwnOutputName(script, "{P} {F} %2_%3{c}.wav %2_%3{c}.wav %n%_%o%{c}.wav {A}");
     if (NumbersItsOutputs(script))
         return "{P} {F} %2_%3{c}.wav {I2} %n%_%o%_0{c}_0.wav {A}\nrename %n%_%o%_0{c}_0.wav %n%_%o%{c}.wav";
 
@@ -92,7 +97,7 @@ QString CommandLines(const CellScript& script, const CDPStrRec& set)
         line.prepend("if exist cdptest1.wav del /q cdptest1.wav\n");
     if (script.Runs("matrix matrix 1"))
         line.prepend("if exist %n%_%o%{c}.txt del /q %n%_%o%{c}.txt\n");
-    return line;
+    return OwnOutputName(script, line);
 }
 
 void AddCommand(CellScript& script)

@@ -1,5 +1,6 @@
 #include "platform/files/Paths.h"
 #include "runengine/scripts/HelperScripts.h"
+#include "runengine/scripts/Subroutines.h"
 #include "runengine/scripts/Templates.h"
 #include "workspace/processes/ProcessNumbers.h"
 
@@ -51,7 +52,10 @@ void Source(CellScript& script)
         UseNamedOutput(script, script.Result.OutFile);
         script.Add("{P} {F} {OUT} {A}");
     } else if (script.Is(process::SynthSpectra)) {
-        script.Add("{P} %n%_0 {A}");
+        // It adds the extension itself, and a data folder of the cell's name stops it as it stops those below.
+        script.Add("del /q %n%_X.wav 2>nul\n{P} %n%_X {A}\nrename %n%_X.wav %n%_0.wav");
+    } else if (OpensOutputWithoutExtension(script)) {
+        script.Add(ThroughScratchOutput("{P} {F}%n%_0{oe} {A}", "%n%_0{oe}", "%n%_X{oe}"));
     } else {
         script.Add("{P} {F}%n%_0{oe} {A}");
     }

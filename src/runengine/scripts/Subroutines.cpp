@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace kv {
 namespace {
 
@@ -155,6 +157,19 @@ if exist %2_%3O.wav (
   ren %2_%3O.wav %2_%3.wav
 )
 )");
+}
+
+bool OpensOutputWithoutExtension(const CellScript& script)
+{
+    constexpr const char* kPrograms[] = {"ceracu",   "fracture", "impulse", "madrid",    "multiosc",
+                                         "newsynth", "newtex",   "shifter", "synspline", "tesselate"};
+    return std::ranges::any_of(kPrograms, [&](const char* program) { return script.Runs(program); });
+}
+
+QString ThroughScratchOutput(const QString& line, const QString& output, const QString& scratch)
+{
+    return "del /q " + scratch + " 2>nul\n" + QString(line).replace(output, scratch) + "\nrename " + scratch + ' ' +
+           output;
 }
 
 QString ChannelInputLine(const QString& name)

@@ -28,6 +28,14 @@ void AddMonoInputs(CellScript& script);
 /// The lines that make the channel sound `name` of another cell when it is missing; empty for any other file.
 QString ChannelInputLine(const QString& name);
 
+/// Whether the program opens its output under the name less its extension, where the output cell's data folder of
+/// that name would stop it.
+bool OpensOutputWithoutExtension(const CellScript& script);
+
+/// The command `line`, which writes the sound `output`, made to write a scratch name beside it that is then given
+/// `output`'s name; for the programs above.
+QString ThroughScratchOutput(const QString& line, const QString& output, const QString& scratch);
+
 /// The subroutines that the lines written so far call.
 void AppendSegmentSubroutines(CellScript& script);
 void AppendBalanceSubroutine(CellScript& script);

@@ -216,6 +216,36 @@ TEST_F(CellScriptsTest, MakesASourceAndMixesAMixfile)
     EXPECT_THAT(Files().keys(), ElementsAre("~A_0.wav", "~A_1.mix", "~A_1.wav"));
 }
 
+// These programs open their output under its name less the extension, where the cell's data folder stands.
+TEST_F(CellScriptsTest, ProgramsThatDropTheOutputsExtensionRunBesideTheCellsDataFolder)
+{
+    struct Case {
+        int Process;
+        const char* Program;
+        const char* Params;
+        const char* Output;
+    };
+    const Case cases[] = {
+        {2392, "newsynth synthesis 1", "~A_0/~spectrum.txt 44100 1 220", "~A_0.wav"},
+        {2372, "synth spectra", "1 ~A_0/~spectrum.txt 400 0.8 0.2 0.5 44100", "~A_0.wav"},
+        {2750, "ceracu ceracu", "~A_1/~spectrum.txt 0.5 2 10 0 0", "~A_1.wav"},
+        {2752, "shifter shifter 1", "~A_1/~spectrum.txt 2 12 2 6 1 1 1", "~A_1.wav"},
+        {1242, "newtex newtex 1", "~A_1/~spectrum.txt 4 2 0.1 1 1", "~A_1.wav"},
+    };
+    for (const Case& row : cases) {
+        const QString folder = PathWithoutExt(row.Output);
+        for (const char* made : {"~A_0.wav", "~A_1.wav"})
+            EraseFile(Temp(made));
+        if (folder != "~A_0")
+            MakeSound("~A_0.wav", 1);
+        ASSERT_TRUE(EnsureFolder(Temp(folder)));
+        ASSERT_TRUE(WriteLines(Temp(folder + "/~spectrum.txt"), {"0 1", "1 2"}));
+        EXPECT_EQ(FileNameOnly(Run(RequestFor(row.Process, row.Program, row.Params, 1)).OutFile), row.Output)
+            << row.Program;
+        EXPECT_TRUE(FolderExists(Temp(folder))) << row.Program;
+    }
+}
+
 TEST_F(CellScriptsTest, PlaysTheFirstChannelOfAWideAnalysis)
 {
     ASSERT_TRUE(Engine.Writer.BuildCellScript(RequestFor(314, "pvplay", "0 1", 2)));

@@ -191,11 +191,11 @@ void GroupFitsTimescale(RuleCheck& c)
 
 // ---- Rates, channels and devices
 
-void UsualSampleRate(RuleCheck& c, int param, bool allowHighRate = true)
+/// The rates that the synthesis programs write.
+void UsualSampleRate(RuleCheck& c, int param)
 {
-    c.Error(c.IsAmong(param, {16000, 22050, 24000, 32000, 44100, 48000}) ||
-                (allowHighRate && c.IsAmong(param, {96000})),
-            "Invalid Sample Rate", "Message: In valid Sample Rate.");
+    c.Error(c.IsAmong(param, {16000, 22050, 24000, 32000, 44100, 48000, 88200, 96000}), "Invalid Sample Rate",
+            "Message: In valid Sample Rate.");
 }
 
 void KnownDevice(RuleCheck& c)
@@ -259,10 +259,10 @@ constexpr Rule kRules[] = {
     {"4675, 4676", kAnyMode, [](RuleCheck& c) { CutsInOrder(c, 5); }},
     {"4677", kAnyMode, [](RuleCheck& c) { CutsInOrder(c, 4); }},
 
-    {"237-239, 2372", kAnyMode, [](RuleCheck& c) { UsualSampleRate(c, 1); }},
-    {"2391", kAnyMode, [](RuleCheck& c) { UsualSampleRate(c, 3); }},
-    {"2392", kAnyMode, [](RuleCheck& c) { UsualSampleRate(c, 2); }},
-    {"2393", kAnyMode, [](RuleCheck& c) { UsualSampleRate(c, 2, false); }},
+    {"237-239, 2372, 2394, 2395, 2397", kAnyMode, [](RuleCheck& c) { UsualSampleRate(c, 1); }},
+    {"2381, 2391", kAnyMode, [](RuleCheck& c) { UsualSampleRate(c, 3); }},
+    {"2392, 2393", kAnyMode, [](RuleCheck& c) { UsualSampleRate(c, 2); }},
+    {"2396", kAnyMode, [](RuleCheck& c) { if (c.On(9)) UsualSampleRate(c, 9); }},
     {"2393", kAnyMode, [](RuleCheck& c) {
         c.Error(c.P(3) / 2 > c.P(7), "Param 7 RATE must be less than half Param 3 DURATION.",
                 "Param. 7 Rate must be less than half Param. 3 Duration."); }},

@@ -114,7 +114,7 @@ TEST_F(Validation, ProcessRulesRefuseJustBeyondTheirLimits)
         {206, 1, "1=1 3=2.48", "1=1 3=2.49", "Lower END"},
         {206, 2, "2=1 4=2", "2=1 4=x", "Parameter 4 is not a valid number"},
         {207, 1, "1=0.04", "1=0.02", "Raise LENGTH"},
-        {237, 1, "1=96000", "1=44000", "Invalid Sample Rate"},
+        {237, 1, "1=88200", "1=44000", "Invalid Sample Rate"},
         {463, 1, "2=4 3=3", "2=4 3=4", "FOLDS must be less"},
         {464, 1, "2=100 3=531 4=10", "2=100 3=531 4=11", "less than 9 channels"},
         {1193, 2, "9=3", "9=2", "3 or more output channels"},
@@ -122,7 +122,9 @@ TEST_F(Validation, ProcessRulesRefuseJustBeyondTheirLimits)
         {1541, 2, "2=1 4=2", "2=2 4=2", "More than [P4]"},
         {1971, 1, "1=1 2=1.02", "1=1 2=1.005", "0.01 secs before"},
         {2182, 3, "6=31", "6=30", "2 x SPLICE"},
-        {2393, 1, "2=48000 3=4", "2=96000 3=4", "Invalid Sample Rate"},
+        {2393, 1, "2=96000 3=4", "2=90000 3=4", "Invalid Sample Rate"},
+        {2394, 1, "1=88200", "1=50000", "Invalid Sample Rate"},
+        {2396, 1, "9=96000", "9=50000", "Invalid Sample Rate"},
         {2752, 1, "5=x", "5=3", "SUBDIV"},
     };
     Setup.Analysis.AnalysisPoints = 1024;

@@ -130,7 +130,7 @@ constexpr Rule kTimesInSeconds[] = {
     {"138, 146, 149",            "1",         [](const Fit& f) { if (f.Ms < 100) f.Param.Low = f.LengthText(); }},
     {"139, 147",                 "3",         WholeLengthIfShort},
     {"140-145, 148",             "2",         WholeLengthIfShort},
-    {"194",                      "2",         [](const Fit& f) { if (f.Secs < 20) f.High(std::trunc(f.Secs * 500)); }},
+    {"194",                      "2",         [](const Fit& f) { f.High(std::trunc(f.Secs * 500)); }},
     {"206-209, 211, 212, 228",   "2, 4",      [](const Fit& f) { f.High(f.Secs * f.Input.Analysis.SampleRate / 1000); }},
     {"2132",                     "1",         [](const Fit& f) { f.High(f.Secs / 2); }},
     {"2790",                     "2",         [](const Fit& f) { f.High(f.Secs / 2 * 1000 - 1); }},
@@ -145,7 +145,7 @@ constexpr Rule kTimesInSeconds[] = {
     {"58",                       "1-3",       [](const Fit& f) { f.High(std::min(f.Secs, f.Secs2)); }},
     {"58",                       "3",         EndWithSecondInput},
     {"59",                       "2",         [](const Fit& f) { f.High(f.Secs - f.Window); }},
-    {"58, 59",                   "3",         [](const Fit& f) { f.Low(2 * f.Window); }},
+    {"58",                       "3",         [](const Fit& f) { f.Low(2 * f.Window); }},
     {"93",                       "1",         [](const Fit& f) { f.Low(3 * f.Window); }},
 };
 
@@ -153,7 +153,6 @@ constexpr Rule kTimesInMilliseconds[] = {
     {"80, 428, 4281",            "1",         [](const Fit& f) { AtLeastWindows(f, 1, true); }},
     {"81, 426, 4261",            "2",         [](const Fit& f) { AtLeastWindows(f, 1, true); }},
     {"120",                      "4",         [](const Fit& f) { f.Top(f.Ms - 30); }},
-    {"160",                      "4",         [](const Fit& f) { f.Top(std::min(f.Ms, 32767)); }},
     {"160",                      "5",         [](const Fit& f) { f.Top(f.Ms - 5); }},
     {"199",                      "5, 6",      [](const Fit& f) { f.Top(std::min(f.Ms, 100000)); }},
     {"199",                      "18",        [](const Fit& f) { f.Top(2 * f.Ms); }},
@@ -187,6 +186,7 @@ constexpr Rule kRates[] = {
 
 constexpr Rule kAnySliderType[] = {
     {"24, 54",                   "2",         [](const Fit& f) { f.Low(-f.Rate / 16, 6); f.High(f.Rate / 16, 6); }},
+    {"59",                       "3",         [](const Fit& f) { if (f.Window > 0) f.Low(2 * f.Window); }},
     {"97",                       "2",         [](const Fit& f) { f.Low(1.0 / (f.Channels + 1)); }},
     {"119, 257, 1193",           "3",         [](const Fit& f) { f.Span(f.Secs + 0.001, f.Secs + 1000); }},
     {"122, 1221, 1223",          "1",         [](const Fit& f) { f.Span(f.Secs + 0.001, f.Secs + 1000); }},

@@ -68,6 +68,8 @@ TEST(Ranges, AtTheEdgesOfWhatIsKnown)
     EXPECT_EQ(Fitted({.ProcessNo = 58, .InfileLength = "2"}, 1, 3), "0..2000 0..2 2.000") << "second length unknown";
     EXPECT_EQ(Fitted({.ProcessNo = 1224, .InfileLength = "123.451"}, 1, 1), "0..100 123.452..9 123.452")
         << "the least duration stays above a long input's length";
+    EXPECT_EQ(Fitted({.ProcessNo = 194, .InfileLength = "25"}, 2, 3), "0..12500000 0..12500 25.000")
+        << "a delay in milliseconds of up to half the length";
 }
 
 TEST(Slider, MapsPositionsAndValuesBothWays)

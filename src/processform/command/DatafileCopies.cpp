@@ -2,8 +2,11 @@
 
 #include "platform/files/FileOperations.h"
 #include "platform/files/Paths.h"
+#include "platform/files/TextFile.h"
+#include "platform/text/Text.h"
 #include "processform/page/DatafileNames.h"
 #include "processform/page/Page.h"
+#include "workspace/processes/ProcessTables.h"
 #include "workspace/state/CommandRecord.h"
 
 #include <algorithm>
@@ -34,6 +37,52 @@ bool IsSpokenFor(const Page& page, const QString& path, int except)
            });
 }
 
+/// The seconds that the run works on: the Selection's, or the whole input's; 0 when unknown.
+double SecondsProcessed(const FormSetup& setup)
+{
+    if (!setup.UseLoopPoints)
+        return ToReal(setup.InfileLength).value_or(0);
+    return ToReal(setup.LoopEnd).value_or(0) - ToReal(setup.LoopStart).value_or(0);
+}
+
+/// Whether every number of the parameter's file is a time in the input.
+bool HoldsTimesOnly(const Page& page, int param)
+{
+    constexpr int kSpikes = 1591;
+    return HoldsTimeList(page.ProcessNo(), param) || (page.ProcessNo() == kSpikes && page.Entry(param).FileOnly());
+}
+
+/// The examples' times lie within two seconds, which a short sound or Selection may not reach, and a time at or
+/// past the end makes some programs fail or crash. A run's copy of such an example is squeezed into the first part
+/// of the input; the user's own files are left as they are.
+Outcome FitExampleTimes(const Page& page, int param, const QString& source, const QString& copy)
+{
+    constexpr double kShareUsed = 0.8;
+    const QString example = page.Entry(param).Example;
+    const double seconds = SecondsProcessed(page.Setup);
+    if (example.isEmpty() || seconds <= 0 || !HoldsTimesOnly(page, param) ||
+        !IsSameFile(source, page.Folders.HomeDir + "Examples/" + example))
+        return Outcome::Success();
+    QStringList lines = LinesOf(copy);
+    double last = 0;
+    for (const QString& line : lines) {
+        for (const QString& word : Words(line))
+            last = std::max(last, ToReal(word).value_or(0));
+    }
+    if (last <= kShareUsed * seconds)
+        return Outcome::Success();
+    const double factor = kShareUsed * seconds / last;
+    for (QString& line : lines) {
+        QStringList words = Words(line);
+        for (QString& word : words) {
+            if (const std::optional<double> time = ToReal(word))
+                word = QString::number(*time * factor, 'f', 4);
+        }
+        line = words.join(' ');
+    }
+    return WriteLines(copy, lines);
+}
+
 bool CopyParamDatafile(Page& page, int param, const QString& subfolder)
 {
     const QString which = "Parameter " + QString::number(param) + ": ";
@@ -53,6 +102,10 @@ bool CopyParamDatafile(Page& page, int param, const QString& subfolder)
         return false;
     }
     MakeWritable(path);
+    if (const Outcome fitted = FitExampleTimes(page, param, source, path); !fitted) {
+        page.Voice.Tell(BoxKind::Error, which + "data file could not be fitted to the sound.\n" + fitted.Error);
+        return false;
+    }
     page.RenameDatafile(param, copy);
     return true;
 }

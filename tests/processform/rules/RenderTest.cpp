@@ -1,3 +1,4 @@
+#include "platform/files/FileOperations.h"
 #include "platform/files/TextFile.h"
 #include "processform/command/DatafileCopies.h"
 #include "processform/page/PageSnapshots.h"
@@ -82,6 +83,32 @@ TEST_F(Render, DataFilesOfTheSameNameGetDistinctCopies)
     EXPECT_EQ(ReadBytes(Scratch.Path("Temp/~A_1/~My Data_2.brk")), "0 1\n");
     EXPECT_EQ(ReadBytes(Scratch.Path("Temp/~A_1/~My Data_3.brk")), "0 2\n");
     EXPECT_EQ(ReadBytes(earlierCopy), "0 3\n");
+}
+
+// The program of 1102 crashes on a section time at the end of its input.
+TEST_F(Render, AnExampleOfTimesIsFittedToAShortSoundOrSelection)
+{
+    const QString example = Scratch.Write("Examples/times.txt", "0.5\n1\n1.5\n");
+    const QString own = Scratch.Write("My Data/times.txt", "0.5\n1\n1.5\n");
+    const struct {
+        bool OnSelection;
+        QString File;
+        const char* Copied;
+    } cases[] = {
+        {false, example, "0.5\n1\n1.5\n"},
+        {true, example, "0.4000\n0.8000\n1.2000\n"},
+        {true, own, "0.5\n1\n1.5\n"},
+    };
+    for (const auto& c : cases) {
+        Setup.UseLoopPoints = c.OnSelection;
+        Setup.LoopStart = "0.5";
+        Setup.LoopEnd = "2.0";
+        Open({1102, {{"DURATION"}, {"CUTS", "1,9,0,0,0,0,1,2,0,0,10,,,times.txt"}}});
+        UseDatafile(2, c.File);
+        EXPECT_THAT(Rendered(), ElementsAre(R"(|1 "~A_1/~times.txt")"));
+        EXPECT_EQ(ReadBytes(Scratch.Path("Temp/~A_1/~times.txt")), c.Copied) << c.OnSelection;
+        EraseFile(Scratch.Path("Temp/~A_1/~times.txt"));
+    }
 }
 
 TEST_F(Render, StopsWhenADataFileIsMissingOrCannotBeCopied)

@@ -42,5 +42,30 @@ TEST(ColumnSliders, ATwoSidedScaleHasItsMiddleValueAtPositionZero)
     EXPECT_EQ(PositionOfValue(multiply, "1e300"), 10000);
 }
 
+// At a fixed 0 these would cap every value to 0 or drop them all.
+TEST(ColumnOperations, ThoseThatCapOrDropTheLargerValuesStartInsideTheData)
+{
+    const auto byFlag = [](std::string_view flag) {
+        for (const ColumnGroup& group : ColumnGroups()) {
+            for (const ColumnOperation& operation : group.Operations) {
+                if (operation.Flag == flag)
+                    return operation;
+            }
+        }
+        throw std::logic_error("no such operation");
+    };
+    const QStringList data{"; pitches", "100 0.5", "300", "", "200"};
+    const struct {
+        const char* Flag;
+        QStringList Lines;
+        const char* Start;
+    } cases[] = {
+        {"-li", data, "150.25"},  {"-bg", data, "150.25"}, {"-eg", data, "150.25"},
+        {"-eg", {"; none"}, "0"}, {"-fl", data, "0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StartingValue(byFlag(c.Flag), c.Lines), c.Start) << c.Flag;
+}
+
 } // namespace
 } // namespace kv::test

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace kv {
 namespace {
@@ -39,6 +40,26 @@ std::optional<QString> ValueAtPosition(const ColParamDesc& param, int position)
     if (value <= NumberOf(param.Low) || value > NumberOf(param.High))
         return std::nullopt;
     return General(value, 5);
+}
+
+QString StartingValue(const ColumnOperation& operation, const QStringList& lines)
+{
+    const QString fixed = operation.Param ? operation.Param->Default : "";
+    constexpr std::string_view kCapsOrDropsLarger[] = {"-li", "-bg", "-eg"};
+    if (std::ranges::find(kCapsOrDropsLarger, std::string_view(operation.Flag)) == std::end(kCapsOrDropsLarger))
+        return fixed;
+    std::optional<double> low, high;
+    for (const QString& line : lines) {
+        if (line.startsWith(';') || line.startsWith('#'))
+            continue;
+        for (const QString& word : Words(line)) {
+            if (const std::optional<double> value = ToReal(word)) {
+                low = std::min(low.value_or(*value), *value);
+                high = std::max(high.value_or(*value), *value);
+            }
+        }
+    }
+    return low ? General((*low + *high) / 2, 5) : fixed;
 }
 
 std::optional<int> PositionOfValue(const ColParamDesc& param, const QString& text)

@@ -97,4 +97,8 @@ std::optional<QString> ValueAtPosition(const ColParamDesc& param, int position);
 /// Nothing when the text is no number.
 std::optional<int> PositionOfValue(const ColParamDesc& param, const QString& text);
 
+/// The value that the operation's parameter starts at. Where a fixed default would cap every value or drop them
+/// all, it is the middle of the numbers in `lines`, so that a first run changes some values and keeps others.
+QString StartingValue(const ColumnOperation& operation, const QStringList& lines);
+
 } // namespace kv

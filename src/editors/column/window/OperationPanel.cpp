@@ -38,7 +38,7 @@ ColParamPanel::ColParamPanel(int number, Watched<QString>& status, const std::fu
     connect(m_switch, &QCheckBox::toggled, this, [this, switchedOff](bool on) { on ? ShowHint() : switchedOff(); });
 }
 
-void ColParamPanel::SetupParam(const std::optional<ColParamDesc>& param)
+void ColParamPanel::SetupParam(const std::optional<ColParamDesc>& param, const QString& start)
 {
     m_param = param;
     setVisible(param.has_value());
@@ -56,7 +56,7 @@ void ColParamPanel::SetupParam(const std::optional<ColParamDesc>& param)
         m_slider->setPageStep((param->ScrollMax - param->ScrollMin) / 20 + 1);
         m_slider->setEnabled(param->Scale != SliderScale::Text);
     }
-    m_edit->setText(param->Default);
+    m_edit->setText(start.isEmpty() ? QString(param->Default) : start);
     TextChanged();
     m_switch->setVisible(!param->Required);
     m_switch->setChecked(false);
@@ -187,7 +187,8 @@ void OperationPanel::ShowOperation()
     for (QRadioButton* button : m_buttons)
         button->setChecked(++number == m_editor.Operation());
     const ColumnOperation* operation = m_editor.CurrentOperation();
-    m_param->SetupParam(operation ? operation->Param : std::nullopt);
+    m_param->SetupParam(operation ? operation->Param : std::nullopt,
+                        operation ? StartingValue(*operation, m_editor.Files.Lines()) : QString());
     m_threshold->SetupParam(operation ? operation->Threshold : std::nullopt);
     m_thresholdChoice->setVisible(operation && operation->Threshold);
     ShowDescription();

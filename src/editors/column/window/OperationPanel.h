@@ -22,7 +22,8 @@ public:
     ColParamPanel(int number, Watched<QString>& status, const std::function<void()>& switchedOff);
 
     /// Hides the panel when there is no parameter.
-    void SetupParam(const std::optional<ColParamDesc>& param);
+    /// Shows the parameter, starting at `start` or else at its default.
+    void SetupParam(const std::optional<ColParamDesc>& param, const QString& start = {});
     std::optional<QString> Value() const;
 
 protected:

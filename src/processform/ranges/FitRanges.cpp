@@ -223,6 +223,16 @@ void ApplyRules(std::span<const Rule> rules, const Fit& f, int number)
     }
 }
 
+/// Times in seconds have defaults for a sound of two seconds or more. On a shorter sound or Selection they keep
+/// their places relative to its length, so that they stay inside it and in their order.
+void FitDefaultToShortInput(const Fit& f)
+{
+    constexpr double kLengthOfDefaults = 2.0;
+    const std::optional<double> value = ToReal(f.Param.Default);
+    if (f.Secs > 0 && f.Secs < kLengthOfDefaults && value && *value > 0)
+        f.Param.Default = General(*value * f.Secs / kLengthOfDefaults, 5);
+}
+
 void FitTime(const Fit& f, int number)
 {
     ParamEntry& param = f.Param;
@@ -230,6 +240,8 @@ void FitTime(const Fit& f, int number)
     param.High = param.Scaled ? f.LengthText() : QString::number(f.Ms);
     if (param.Default == "x")
         param.Default = param.High;
+    else if (param.Scaled)
+        FitDefaultToShortInput(f);
     if (param.Scaled) {
         ApplyRules(kTimesInSeconds, f, number);
         param.SliderMax = TextToMs(param.High);

@@ -72,6 +72,25 @@ TEST(Ranges, AtTheEdgesOfWhatIsKnown)
         << "a delay in milliseconds of up to half the length";
 }
 
+TEST(Ranges, TimeDefaultsKeepTheirPlacesInAShortSoundOrSelection)
+{
+    const struct {
+        const char* Length;
+        bool UseLoopPoints;
+        const char* Start;
+        const char* End;
+    } cases[] = {{"3", false, "0.1", "1.9"}, {"1.5", false, "0.075", "1.425"}, {"9", true, "0.075", "1.425"}};
+    for (const auto& c : cases) {
+        ProcessDescription description;
+        for (const char* time : {"0.1", "1.9"})
+            description.Params.append({.SliderType = 3, .Scaled = true, .Low = "0", .High = "9", .Default = time});
+        FitTimeRanges(description,
+                      {.InfileLength = c.Length, .UseLoopPoints = c.UseLoopPoints, .LoopStart = "0.5", .LoopEnd = "2"});
+        EXPECT_EQ(description.Param(1).Default, c.Start) << c.Length;
+        EXPECT_EQ(description.Param(2).Default, c.End) << c.Length;
+    }
+}
+
 TEST(Slider, MapsPositionsAndValuesBothWays)
 {
     const ParamEntry plain{.SliderMax = 1000, .Scaled = true, .Low = "1.0", .Reference = "0", .High = "10"};

@@ -1,4 +1,5 @@
 #include "starter/signal/Refusal.h"
+#include "starter/signal/SignalFile.h"
 #include "tests/double/Outputs.h"
 
 #include <csignal>
@@ -42,6 +43,19 @@ void CrashIfTold(const std::string& line, const Call& call)
     std::raise(SIGSEGV);
 }
 
+/// Splitting every channel of a 24-bit sound at once writes the first channel and then fails, as CDP does.
+void SplitAsCdpDoes(const Words& words)
+{
+    if (words.size() != 4 || words[0] != "housekeep" || words[1] != "chans" || words[2] != "2")
+        return;
+    const fs::path sound = SoundPath(words[3]);
+    const FileFacts facts = ReadFacts(sound);
+    if (facts.Type != SampleType::Int24 || facts.Channels < 2)
+        return;
+    RunCommand({"housekeep", "chans", "1", sound.string(), "1"});
+    throw Refusal("Cannot open output file " + fs::path(sound).replace_extension().string() + "_c2.wav");
+}
+
 /// The operations that the starter program lacks copy their input.
 void RunColumns(const Words& words)
 {
@@ -71,6 +85,7 @@ void Run(const Words& words, const fs::path& folder)
     const bool reports = call.All('>').empty() && call.Remark("names").empty();
     // What the starter programs can do is really done, so that lengths and samples are true.
     if (IsStarterCommand(words)) {
+        SplitAsCdpDoes(words);
         RunCommand(words);
         return;
     }

@@ -217,6 +217,7 @@ ren %2_%3.wav %2_%3O.wav
 ren %2_%3q.wav %2_%3.wav
 goto:eof
 )"},
+    // Splitting all channels at once writes only the first of a 24-bit sound, so they are taken out one at a time.
     {"splitchans.bat", "", R"(
 :: Makes sure of a sound file for every channel
 {path}
@@ -225,7 +226,7 @@ for /l %%K in (1, 1, %1) do if NOT exist %2_%3_c%%K.wav set missing=1
 if %missing% EQU 0 goto:eof
 if exist %2_%3.wav (
   del /q %2_%3_c*.wav 2>nul
-  housekeep chans 2 %2_%3
+  for /l %%K in (1, 1, %1) do housekeep chans 1 %2_%3.wav %%K
   goto:eof
 )
 for /l %%K in (1, 1, %1) do (
@@ -233,11 +234,17 @@ for /l %%K in (1, 1, %1) do (
 )
 )"},
     {"countchans.bat", "", R"(
-:: Sets chans to the number of channels of the scratch file %1.wav
+:: Sets chans to the number of channels of the scratch file %1.wav: the highest channel that can be taken out of it
 {path}
-set chans=1
-housekeep chans 2 %1 >nul 2>&1
-for /l %%K in (2, 1, {maxChannels}) do if exist %1_c%%K.wav set chans=%%K
+set chans={maxChannels}
+:probe
+if %chans% EQU 1 goto :counted
+del /q %1_c%chans%.wav 2>nul
+housekeep chans 1 %1.wav %chans% >nul 2>&1
+if exist %1_c%chans%.wav goto :counted
+set /a chans=chans-1
+goto :probe
+:counted
 del /q %1_c*.wav 2>nul
 )"},
 };

@@ -69,7 +69,7 @@ EXIT /B
 if %2 EQU 1 (
   ren %1.wav %1_c1.wav
 ) ELSE (
-  housekeep chans 2 %1
+  for /l %%K in (1, 1, %2) do housekeep chans 1 %1.wav %%K
   del /q %1.wav
 )
 set sources=

@@ -2,6 +2,9 @@
 #include "platform/files/TextFile.h"
 #include "platform/text/Text.h"
 #include "tests/support/scripts/ScriptTest.h"
+#include "tests/support/sound/Sounds.h"
+
+#include <cmath>
 
 namespace kv::test {
 namespace {
@@ -11,6 +14,8 @@ enum Trait {
     Selection = 1,
     /// The dispatcher refuses a mono input.
     NotMono = 2,
+    /// Also run on a stereo sound of 24 bits, whose channels CDP cannot split all at once.
+    Deep = 4,
 };
 
 /// In file names, "#" stands for a set of channel files: nothing for mono, else _c1, _c2 and so on.
@@ -52,8 +57,8 @@ const Case kCases[] = {
     {1963, "modify space 4", "0.5", "~A_1.wav", Selection},
     {2151, "mton mton", "4", "~A_1.wav"},
     {2155, "housekeep chans 4", "", "~A_1.wav"},
-    {109, "distort reverse", "2", "~A_1.wav", Selection},
-    {196, "modify space 1", "0.5", "~A_1.wav", Selection},
+    {109, "distort reverse", "2", "~A_1.wav", Selection | Deep},
+    {196, "modify space 1", "0.5", "~A_1.wav", Selection | Deep},
     {1965, "mchanpan mchanpan 3", "4 1 2 1 0.5 5", "~A_1.wav", Selection},
     {1992, "wrappage wrappage", "1 4 2 1 1 1 2 2 50 50 0 0 1 1 5 5 5 5 0 0.5 0", "~A_1.wav", Selection},
     {2776, "tesselate tesselate", "data.txt 4 1 4 0", "~A_1.wav", Selection},
@@ -69,9 +74,9 @@ const Case kCases[] = {
     {2211, "tangent onefile 1", "4 8 100 0.8", "~A_1.wav"},
     {1693, "modify space 1", "0.5 -p0.7 0.25", "~A_1.wav"},
     // spectra
-    {202, "pvoc anal 1", "", "~A_1#.ana"},
+    {202, "pvoc anal 1", "", "~A_1#.ana", Deep},
     {203, "pvoc synth", "", "~A_1.wav"},
-    {31, "blur blur", "10", "~A_0#.ana ~A_1#.ana ~A_1.wav", Selection},
+    {31, "blur blur", "10", "~A_0#.ana ~A_1#.ana ~A_1.wav", Selection | Deep},
     {88, "spec bare", "", "~A_0#.ana ~A_0#.frq ~A_1#.ana ~A_1.wav", Selection},
     {4611, "stretch time 1", "2", "~A_0#.ana ~A_1.wav"},
     {1519, "repitch analenv", "", "~A_0#.ana ~A_1#.evl"},
@@ -79,7 +84,7 @@ const Case kCases[] = {
     {51, "oneform put 1", "", "~A_0#.ana ~A_1#.ana", 0, "~B_0#.for"},
     {45, "morph glide", "2 0.25 0.5", "~A_0#.ana ~A_1#.ana", 0, "~B_0#.ana"},
     {48, "repitch getpitch 1", "", "~A_0#.ana ~A_1#.frq ~A_1pch#.ana", Selection},
-    {1512, "envel extract 2", "5", "~A_1#.env", Selection},
+    {1512, "envel extract 2", "5", "~A_1#.env", Selection | Deep},
     // derived data
     {427, "repitch pchshift", "3", "~A_0#.ana ~A_0#.frq ~A_1#.frq"},
     {435, "repitch noisetosil", "", "~A_0#.ana ~A_1#.frq"},
@@ -103,6 +108,7 @@ struct Variant {
     Case Row;
     int Channels;
     bool OnSelection;
+    bool Deep = false;
 };
 
 void PrintTo(const Variant& variant, std::ostream* out)
@@ -120,6 +126,11 @@ std::vector<Variant> Variants()
             variants.push_back({row, channels, false});
             if (row.Traits & Selection)
                 variants.push_back({row, channels, true});
+        }
+        if (row.Traits & Deep) {
+            variants.push_back({row, 2, false, true});
+            if (row.Traits & Selection)
+                variants.push_back({row, 2, true, true});
         }
     }
     return variants;
@@ -139,8 +150,11 @@ class EveryKindTest : public ScriptTest, public testing::WithParamInterface<Vari
 
 TEST_P(EveryKindTest, LeavesExactlyItsFilesAndRunsAgain)
 {
-    const auto& [row, channels, onSelection] = GetParam();
+    const auto& [row, channels, onSelection, deep] = GetParam();
     MakeSound("~A_0.wav", channels);
+    if (deep)
+        WriteSound(Temp("~A_0.wav"), {44100, 44100, channels, Encoding::Bits24},
+                   [](Frames frame, int channel) { return 0.3 * std::sin(0.06 * double(frame) * (channel + 1)); });
     ASSERT_TRUE(WriteLines(Temp("data.txt"), {"1 2"}));
     ScriptRequest request = RequestFor(row.Process, row.Program, row.Params, channels, row.Mode);
     if (*row.Second) {
@@ -170,7 +184,7 @@ TEST_P(EveryKindTest, LeavesExactlyItsFilesAndRunsAgain)
 
 INSTANTIATE_TEST_SUITE_P(Processes, EveryKindTest, testing::ValuesIn(Variants()), [](const auto& test) {
     return std::to_string(test.param.Row.Process) + "_" + std::to_string(test.param.Channels) + "ch" +
-           (test.param.OnSelection ? "_Selection" : "");
+           (test.param.Deep ? "_24bit" : "") + (test.param.OnSelection ? "_Selection" : "");
 });
 
 } // namespace

@@ -107,6 +107,10 @@ private:
             return static_cast<int>(last.size());
         if (m_call.Command == "abfpan2" && m_call.Flags.contains('p'))
             return 9;
+        // A file of places moves the pulses round eight speakers.
+        if (m_call.Command.starts_with("pulser") && !m_call.All('t').empty() &&
+            fs::is_regular_file(m_call.All('t').front().Text))
+            return 8;
         std::string count = m_call.Remark("channels");
         if (m_call.Command == "newmix multichan")
             count = ReadTable(m_call.Operands.front().Text).front().front();

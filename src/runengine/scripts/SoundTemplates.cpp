@@ -21,6 +21,14 @@ constexpr ProcessSet kWantStereo{"1957, 1963, 2015, 2157-2158, 2216, 2820-2821"}
 constexpr ProcessSet kMixChannelOutputs{
     "124-137, 196, 199, 301-302, 312, 1193, 1223, 1241-1243, 1493, 1942, "
     "1964-1965, 1967-1969, 1982-1983, 1992, 2017, 2183, 2750-2752, 2776-2777, 2831"};
+// Their moving mode sends each channel's pulses round eight speakers.
+constexpr ProcessSet kEightChannelsInMode4{"2760-2761"};
+constexpr int kMovingMode = 4;
+
+bool MixesChannelOutputs(const CellScript& script)
+{
+    return script.Is(kMixChannelOutputs) || (script.Is(kEightChannelsInMode4) && script.Command().Mode == kMovingMode);
+}
 
 bool RunsAny(const CellScript& script, std::initializer_list<const char*> programs)
 {
@@ -120,8 +128,8 @@ void AddProcessing(CellScript& script, bool monoInputs)
         AddChannelInputs(script);
     AddCommand(script);
     if (script.InMultiSection())
-        script.Add(script.Is(kMixChannelOutputs) ? "call mixmany.bat %1 %2 %3 %n% %o%"
-                                                 : "call interleave.bat %1 %2 %3 %n% %o%");
+        script.Add(MixesChannelOutputs(script) ? "call mixmany.bat %1 %2 %3 %n% %o%"
+                                               : "call interleave.bat %1 %2 %3 %n% %o%");
     AddBalance(script);
     AddSelectionPaste(script);
 }

@@ -218,6 +218,33 @@ TEST_F(MixfileProcesses, AMixfileOpenedInTheWindowIsMixedByTheMixProgram)
     EXPECT_THAT(TakeCommands(), testing::IsEmpty());
 }
 
+TEST_F(MixfileProcesses, MixAfterAMixfileProcessRunsTheMixProgram)
+{
+    TMixFm& window = App->MixFm;
+    WhenShown(window, [&] {
+        User.Paths << Mixfile;
+        Click(window, "MixOpenBtn");
+        for (const bool ran : {true, false}) {
+            WhenShown(App->GenFm3, [&] { Click(App->GenFm3, ran ? "OKBtn" : "CancelBtn"); });
+            Click(window, "Shuffle1");
+            Type(window, "OutfEd", ran ? "shuffled" : "unshuffled");
+            User.Answers = {Answer::No}; // to loading the result
+            Click(window, "OKBtn");
+            EXPECT_EQ(Find<QPushButton>(window, "OKBtn").text(), "MIX");
+
+            const QString mixed = ran ? "mixed" : "mixed again";
+            Type(window, "OutfEd", mixed);
+            TakeCommands();
+            Click(window, "OKBtn");
+            EXPECT_THAT(TakeCommands(), testing::ElementsAre(Holds("submix mix ~mixinput.mix")));
+            EXPECT_TRUE(FileExists(FolderOf(Mixfile) + mixed + ".wav"));
+        }
+        Click(window, "ExitBtn");
+    });
+    App->Engine.State.Process.InputsChosen = true;
+    App->Engine.Dispatch.RunProcess(process::MixMixfile, 1);
+}
+
 TEST_F(MixfileProcesses, AMixfileThatCannotBeSavedLeavesTheWindowOnItsOwnFile)
 {
     TMixFm& window = App->MixFm;

@@ -1206,9 +1206,7 @@ void TMixFm::StartMixfileProcess(int kind)
         m_dialogs.Error(kNoMixfile, kMixPlace);
         return;
     }
-    // Choosing a second process before running the first must not lose the process to return to.
-    if (!IsMixfileProcess(m_processNo))
-        m_savedProcessNo = m_processNo;
+    KeepProcessToReturnTo();
     SetMixProcess(kind);
     m_file->ShowOutputRow(true);
     m_dialogs.Inform("Enter a file name in the OUTFILE box, then click PROCESS button.", kMixPlace);
@@ -1222,8 +1220,7 @@ void TMixFm::Level1Click()
     }
     if (m_dialogs.Ask(BoxKind::Confirmation, "GET LEVEL OF MIXFILE?", Buttons::YesNo, kMixPlace) != Answer::Yes)
         return;
-    if (!IsMixfileProcess(m_processNo))
-        m_savedProcessNo = m_processNo;
+    KeepProcessToReturnTo();
     if (m_file->Infile().trimmed().isEmpty()) {
         const MixList list = m_mixList->List();
         if (!list.IsConsistent()) {
@@ -1252,15 +1249,30 @@ void TMixFm::CancelProcess1Click()
     }
 }
 
+// Choosing a second process before running the first must not lose the process to return to.
+void TMixFm::KeepProcessToReturnTo()
+{
+    if (IsMixfileProcess(m_processNo))
+        return;
+    m_savedProcessNo = m_processNo;
+    m_savedProgram = m_program;
+    m_savedProcessName = m_processName;
+}
+
 void TMixFm::EndMixfileProcess()
 {
     m_ok->setText("MIX");
-    m_file->ShowOutputRow(m_runKind == kMix && !IsMixEditorProcess(m_processNo));
     if (IsMixfileProcess(m_processNo)) {
+        // The next MIX runs the mix program on the mixfile in hand, not the process that ended.
         m_processNo = m_savedProcessNo;
-        m_file->ShowOutputRow(false);
+        m_program = m_savedProgram;
+        m_processName = m_savedProcessName;
         m_runKind = kMix;
+        m_status1->setText("CDP: " + m_program.trimmed());
+        SetFileBoxes(MixfileGroup::Boxes::InputAndOutput);
     }
+    // A mix of a mixfile that the user opened here writes a sound of the name typed.
+    m_file->ShowOutputRow(m_runKind == kMix && !IsMixEditorProcess(m_processNo));
 }
 
 bool TMixFm::CheckBeforeRun()

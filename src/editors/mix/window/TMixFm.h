@@ -125,6 +125,7 @@ private:
     bool CheckBeforeRun();
     void RunMix();
     void EndMixfileProcess();
+    void KeepProcessToReturnTo();
     void ShowText(const QStringList& lines, bool wrap);
     void CloseTextBox();
     QString OutputFolder() const;
@@ -152,7 +153,10 @@ private:
     int m_runKind = 0;
     QString m_program;
     QString m_baseCaption;
+    /// What was in force before a mixfile process was chosen, and comes back when it ends.
     int m_savedProcessNo = 0;
+    QString m_savedProgram;
+    QString m_savedProcessName;
     QString m_outBase;
     QString m_outFile;
     QString m_mixfileName;

@@ -192,6 +192,9 @@ public:
         if (onSelection && !first.IsSource())
             return {.Refused = true};
         engine.Navigator.SelectGridCell(first);
+        // A mixfile of the mix programs names mono and stereo sounds only.
+        if (preparation.SpareFile == "mix" && channels > 2)
+            return {.Refused = true};
         if (!preparation.SpareFile.isEmpty())
             engine.State.Panels.SpareFile = SpareFile(preparation.SpareFile, homeDir, input, channels);
         user.Complaints.clear();

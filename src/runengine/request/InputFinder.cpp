@@ -21,6 +21,8 @@ constexpr ProcessSet kNoInput{
     "2381, 2391-2398, 2762, 3500"};
 constexpr ProcessSet kSpareFileOnly{"174-178, 180, 184, 315, 1771, 1961, 4810"};
 constexpr ProcessSet kReadsSpareBreakpoints{"315, 1961"};
+// The mix programs that rework a mixfile read only one of mono and stereo sounds.
+constexpr ProcessSet kReadsStereoMixfile{"174-178, 180, 184, 1771"};
 
 QString SpareFileKindWord(int process)
 {
@@ -107,6 +109,15 @@ std::optional<QString> InputFinder::DemandSpareFile(int process)
 {
     WorkspaceState& state = m_use.State;
     const QString notice = "This process uses the SPARE FILE as its Input File.\n";
+    if (kReadsStereoMixfile.Contains(process) && LowerExtensionOf(state.Panels.SpareFile()) == ".mmx") {
+        state.Panels.Showing = SidePanel::Spare;
+        m_use.User.Error(notice + "The SPARE FILE " + FileNameOnly(state.Panels.SpareFile()) +
+                             " is a multichannel mixfile, which this process cannot read.\n"
+                             "Please select a mix file (.mix) and re-select the process.",
+                         kMainPlace);
+        AnnounceCancelled(state);
+        return std::nullopt;
+    }
     if (state.Panels.SpareFile().isEmpty()) {
         state.Speech.SpeakText(
             "This process uses the SPARE FILE for Input. Copy Current Cell file to SPARE FILE? Yes or No?");

@@ -317,6 +317,26 @@ TEST_F(RunTest, RefusedRequestsRunNothing)
     EXPECT_EQ(Form.Setup.ProcessNo, 0);
 }
 
+TEST_F(RunTest, AMixfileProcessTakesOnlyAMixfileOfMonoAndStereoSounds)
+{
+    constexpr int mixShuffle = 176;
+    OpenSource(1);
+    const QString multichannel = Scratch.Path("ring.mmx");
+    const QString stereo = Scratch.Path("pair.mix");
+    WriteLines(multichannel, {"8", Cell("A_0").OutFile + " 0.0 1 1:3 0.5"});
+    WriteLines(stereo, {Cell("A_0").OutFile + " 0.0 1 1.0 C"});
+
+    State.Panels.SpareFile = multichannel;
+    EXPECT_FALSE(Run(mixShuffle));
+    EXPECT_THAT(User.Shown, ElementsAre(Holds("is a multichannel mixfile")));
+    EXPECT_EQ(Form.Setup.ProcessNo, 0);
+
+    State.Panels.SpareFile = stereo;
+    User.Answers = {Answer::Ok};
+    Run(mixShuffle);
+    EXPECT_EQ(Form.Setup.Infile, stereo);
+}
+
 TEST_F(RunTest, AReplacementProcessMayWriteIntoAnOccupiedCellOnce)
 {
     OpenSource(1);

@@ -1,8 +1,13 @@
 #include "platform/files/Paths.h"
+#include "platform/files/TextFile.h"
 #include "platform/text/Text.h"
 #include "runengine/scripts/Subroutines.h"
 #include "runengine/scripts/Templates.h"
 #include "workspace/processes/ProcessNumbers.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace kv::templates {
 namespace {
@@ -94,6 +99,25 @@ QString MissingSounds(const CellScript& script)
     return {};
 }
 
+/// The cells other than the input whose sounds a mixfile names, each with the channel count that it gives them.
+void AddSoundsOfMixedCells(CellScript& script, const QString& mixfile)
+{
+    static const QRegularExpression cellSound(R"(^~([A-P])_(\d+)\.wav$)");
+    const QString input = "~" + script.Input().Letter + "_" + script.Input().Column + ".wav";
+    QStringList done{input};
+    for (const QString& line : LinesOf(mixfile)) {
+        const QStringList fields = Words(line);
+        const QRegularExpressionMatch cell = cellSound.match(fields.value(0));
+        if (!cell.hasMatch() || done.contains(fields[0]))
+            continue;
+        done << fields[0];
+        const QString channels = QString::number(std::max(1, ToInt(fields.value(2)).value_or(1)));
+        const QString analysis = channels == "1" ? ".ana" : "_c1.ana";
+        script.Add(QString("if NOT exist %1 if exist ~%2_%3%4 call pvs.bat %5 ~%2 %3")
+                       .arg(fields[0], cell.captured(1), cell.captured(2), analysis, channels));
+    }
+}
+
 } // namespace
 
 void AddInputList(CellScript& script, const QString& input)
@@ -145,6 +169,10 @@ void MultichannelMix(CellScript& script)
 void Mixfile(CellScript& script)
 {
     script.Set("mix", script.Is(process::MultichannelMix) ? ".mmx" : ".mix");
+    // A run of the patch makes only the analysis of a spectral cell, so the sounds that the mixfile names are
+    // made from theirs where they are missing.
+    script.Derive(".wav");
+    AddSoundsOfMixedCells(script, script.InTempFolder("~" + script.OutputCell() + script.Value("mix")));
     // The mixfile of a remix names the channel sounds of the input, which other runs tidy away.
     script.AddIf(script.Is(process::RemixToStereo), "if %1 GTR 1 call splitchans.bat %1 %2 %3");
     script.Add("{P} %n%_%o%{mix}  %n%_%o%.wav {A}");

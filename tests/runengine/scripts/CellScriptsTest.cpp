@@ -156,6 +156,28 @@ TEST_P(ByChannelsTest, AMixfileForTheUserNamesASoundThatStays)
     Run(RequestFor(1791, "newmix multichan", "", Channels));
 }
 
+TEST_P(ByChannelsTest, AMixAfterSpectralCellsMakesTheSoundsThatItsMixfileNames)
+{
+    if (Channels > 2)
+        GTEST_SKIP() << "a mixfile names mono and stereo sounds only";
+    // A run of a patch leaves only the analyses of the morphs, which the session had resynthesised for the mix.
+    MakeSound("~B_0.wav", Channels);
+    const QString channels = QString::number(Channels);
+    RunLines({"call pva.bat " + channels + " ~A 0", "call pva.bat " + channels + " ~B 0"});
+    for (const QString row : {"A", "B"}) {
+        ScriptRequest morph = RequestFor(45, "morph glide", "2 0.25 0.5", Channels);
+        morph.Request.CellName = row + "_0";
+        morph.Request.Infile2 = QString("~%1_0%2.ana").arg(row == "A" ? "B" : "A", Channels == 1 ? "" : "_c1");
+        Run(morph);
+    }
+    ASSERT_FALSE(FileExists(Temp("~A_1.wav")));
+    ASSERT_TRUE(WriteLines(Temp("~A_2.mix"), {"~A_1.wav 0 " + channels + " 1", "~B_1.wav 0.5 " + channels + " 1"}));
+    ScriptRequest mix = RequestFor(179, "submix mix", "", Channels);
+    mix.Request.CellName = "A_1";
+    Run(mix);
+    EXPECT_GT(LengthOf("~A_2.wav"), 0.5);
+}
+
 TEST_P(ByChannelsTest, APatchInACellRunsTwiceAndKeepsItsOtherSources)
 {
     MakeSound("~B_0.wav", Channels);

@@ -135,16 +135,19 @@ void AddChannelPlacing(CellScript& script, const QStringList& channels)
 
 } // namespace
 
+// On a Selection the outputs are those of the part cut out; nothing is pasted back, since there are several.
 void SoundOutputs(CellScript& script)
 {
     UseOutputBase(script);
     script.Derive(".wav");
+    AddSelectionCut(script);
     if (script.Is(kTakeOnlyMonoInputs))
         AddMonoInputs(script);
     script.AddIf(script.Is(kTakeOnlyMono), "if %1 GTR 1 call monomix.bat %1 %2_%3");
     AddOutputs(script);
     if (script.Is(kTakeOnlyMono))
         AddConversionRestore(script);
+    AddSelectionRestore(script);
 }
 
 // Only the first channel of a wider input is processed, so the outputs are always mono.
@@ -152,8 +155,10 @@ void SpectralOutputs(CellScript& script)
 {
     UseOutputBase(script);
     script.AddSections([&] {
+        AddSelectionCut(script);
         script.Derive(".ana");
         AddOutputs(script);
+        AddSelectionRestore(script);
     });
 }
 

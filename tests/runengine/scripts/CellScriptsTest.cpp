@@ -4,6 +4,7 @@
 #include "tests/support/scripts/ScriptTest.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 // What the table of every kind cannot show: the kinds with set-ups of their own, and the awkward inputs.
 namespace kv::test {
@@ -58,6 +59,19 @@ TEST_P(ByChannelsTest, TheRestOfASelectionGetsTheChannelsOfTheResult)
         Run(request);
         EXPECT_EQ(ChannelsOf("~A_1.wav"), outputs);
         EXPECT_THAT(Files().keys(), ElementsAre("~A_0.wav", "~A_1.wav"));
+    }
+}
+
+TEST_P(ByChannelsTest, SeveralOutputsOfASelectionAreOfThePartCutOut)
+{
+    for (ScriptRequest request : {RequestFor(164, "envel timegrid", "3 0.1 15", Channels),
+                                  RequestFor(2754, "shrink shrink 5", "0.7 50 0.8 0.5 10", Channels, 5)}) {
+        request.SetSelection("0.25", "0.75", "1.000000");
+        Run(request);
+        EXPECT_NEAR(LengthOf("~A_1.wav"), 0.5, 0.03) << request.Request.ProgId;
+        EXPECT_TRUE(FileExists(Temp("~B_1.wav"))) << request.Request.ProgId;
+        for (const QString& name : Files().keys().filter(QRegularExpression("^~[A-Z]_1")))
+            EraseFile(Temp(name));
     }
 }
 

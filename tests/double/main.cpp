@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 using namespace kv::starter;
 
@@ -56,6 +57,23 @@ void SplitAsCdpDoes(const Words& words)
     throw Refusal("Cannot open output file " + fs::path(sound).replace_extension().string() + "_c2.wav");
 }
 
+/// A merge leaves nonsense in the first channel's peak, as CDP's does.
+void SpoilPeakAsCdpDoes(const Words& words)
+{
+    if (words.size() < 5 || words[0] != "submix" || words[1] != "merge")
+        return;
+    std::fstream file(SoundPath(words[4]), std::ios::in | std::ios::out | std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    const size_t chunk = bytes.find("PEAK");
+    if (chunk == std::string::npos)
+        return;
+    constexpr size_t kFirstLevel = 16; // after the chunk's name and size, its version and its time
+    const float nonsense = 6.24e9F;
+    file.clear();
+    file.seekp(std::streamoff(chunk + kFirstLevel));
+    file.write(reinterpret_cast<const char*>(&nonsense), sizeof nonsense);
+}
+
 /// The operations that the starter program lacks copy their input.
 void RunColumns(const Words& words)
 {
@@ -87,6 +105,7 @@ void Run(const Words& words, const fs::path& folder)
     if (IsStarterCommand(words)) {
         SplitAsCdpDoes(words);
         RunCommand(words);
+        SpoilPeakAsCdpDoes(words);
         return;
     }
     WriteOutputs(call, inputs);

@@ -99,8 +99,13 @@ QString CommandLines(const CellScript& script, const CDPStrRec& set)
         return "{P} {F} %2_%3{c}.wav {I2} %n%_%o%_0{c}_0.wav {A}\nrename %n%_%o%_0{c}_0.wav %n%_%o%{c}.wav";
 
     QString line = "{P} {F} %2_%3{c}.wav {I2} %n%_%o%{c}{oe} {A}";
-    if (script.Runs("submix merge") && !set.Params.contains("-e")) // its default end time overflows
-        line += " -e2000";
+    if (script.Runs("submix merge")) {
+        // Its default end time overflows, and the peak that it writes in the header is nonsense, which a copy mends.
+        return "if exist %n%_%o%M{c}.wav del /q %n%_%o%M{c}.wav\n"
+               "{P} {F} %2_%3{c}.wav {I2} %n%_%o%M{c}.wav {A}" +
+               QString(set.Params.contains("-e") ? "" : " -e2000") +
+               "\ncopysfx %n%_%o%M{c}.wav %n%_%o%{c}{oe}\ndel /q %n%_%o%M{c}.wav";
+    }
     if (script.Runs("wrappage")) // it fails while its scratch file is there
         line.prepend("if exist cdptest1.wav del /q cdptest1.wav\n");
     if (script.Runs("matrix matrix 1"))

@@ -32,7 +32,8 @@ TEST_F(InputsTest, ASingleInputIsRequiredTakenOnceAndKeptWithTheCell)
     RunWithInputs(process::MergeTwo, {{2, 0}, {3, 0}});
     EXPECT_THAT(User.Shown, ElementsAre(Holds("requires a second Input"), "Second Infile (of 2) already chosen!"));
 
-    EXPECT_THAT(Commands(), ElementsAre(Holds("submix merge ~A_0.wav ~B_0.wav ~A_1.wav")));
+    EXPECT_THAT(Commands(),
+                ElementsAre(Holds("submix merge ~A_0.wav ~B_0.wav ~A_1M.wav"), Holds("copysfx ~A_1M.wav ~A_1.wav")));
     EXPECT_THAT(LinesOf(Temp("~A_1/~Inf2.lst")), ElementsAre("~B_0.wav"));
     EXPECT_THAT(Files("~Inf2.lst"), IsEmpty());
     EXPECT_FALSE(State.Panels.InputsShowing());

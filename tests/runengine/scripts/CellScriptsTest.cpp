@@ -1,6 +1,7 @@
 #include "platform/files/FileOperations.h"
 #include "platform/files/Paths.h"
 #include "platform/files/TextFile.h"
+#include "starter/signal/SignalFile.h"
 #include "tests/support/scripts/ScriptTest.h"
 
 #include <QFile>
@@ -287,6 +288,19 @@ TEST_F(CellScriptsTest, PlaysTheFirstChannelOfAWideAnalysis)
     ASSERT_TRUE(Engine.Writer.BuildCellScript(RequestFor(314, "pvplay", "0 1", 2)));
     EXPECT_THAT(LinesOf(Temp("~play.bat")), Contains("pvplay  \"%2_%3_c1.ana\" 0 1"));
     EXPECT_TRUE(Engine.Writer.PatchMemo.IsEmpty());
+}
+
+TEST_F(CellScriptsTest, AMergeTellsTheTruePeak)
+{
+    MakeSound("~A_0.wav", 1);
+    MakeSound("~B_0.wav", 1);
+    ScriptRequest request = RequestFor(1692, "submix merge", "", 1);
+    request.Request.Infile2 = "~B_0.wav";
+    Run(request);
+    const starter::FileFacts facts = starter::ReadFacts(Temp("~A_1.wav").toStdString());
+    ASSERT_FALSE(facts.Peaks.empty());
+    EXPECT_LE(facts.Peaks.front().Level, 2.0F);
+    EXPECT_THAT(Files().keys(), ElementsAre("~A_0.wav", "~A_1.wav", "~B_0.wav"));
 }
 
 TEST_F(CellScriptsTest, AMonoSoundIsWidenedForAStereoSecondInput)

@@ -14,13 +14,14 @@ TEST(MixSounds, ASoundListKeepsTheSoundsThatExistSortedAndNoMoreThanTheListHolds
 {
     ScratchFolder scratch;
     const QString folder = scratch.Folder("sounds");
-    for (const char* name : {"b.wav", "a.aif", "c.aifc", "d.aiff", "notes.txt"})
+    for (const char* name : {"b.wav", "a.aif", "c.aifc", "d.aiff", "E.WAV", "notes.txt"})
         scratch.Write(QString("sounds/") + name, "x");
     const QString list =
-        scratch.Write("sounds/pool.lst", "b.wav\n\n  a.aif  \nmissing.wav\nd.aiff\nnotes.txt\nc.aifc\n");
+        scratch.Write("sounds/pool.lst", "b.wav\n\n  a.aif  \nmissing.wav\nd.aiff\nnotes.txt\nc.aifc\nE.WAV\n");
 
-    EXPECT_EQ(ReadSoundList(list, 64), QStringList({folder + "a.aif", folder + "b.wav", folder + "c.aifc"}));
-    EXPECT_EQ(ReadSoundList(list, 2), QStringList({folder + "a.aif", folder + "b.wav"}));
+    EXPECT_EQ(ReadSoundList(list, 64),
+              QStringList({folder + "E.WAV", folder + "a.aif", folder + "b.wav", folder + "c.aifc"}));
+    EXPECT_EQ(ReadSoundList(list, 2), QStringList({folder + "E.WAV", folder + "a.aif"}));
     EXPECT_TRUE(ReadSoundList(scratch.Path("none.lst"), 64).isEmpty());
 }
 
@@ -62,7 +63,7 @@ TEST(MixSounds, EntriesAndParameterLinesGoBothWays)
 TEST(MixSounds, NamesOfSoundsOutputsAndSavedMixfiles)
 {
     EXPECT_TRUE(IsMixSoundName("/a/b.aiff"));
-    EXPECT_FALSE(IsMixSoundName("/a/b.WAV")); // the mix programs take the names as written
+    EXPECT_TRUE(IsMixSoundName("/a/b.WAV"));
     EXPECT_FALSE(IsMixSoundName("/a/b.mix"));
 
     EXPECT_EQ(TypedOutputName("/home/me/take.mix", ".mix"), "take");

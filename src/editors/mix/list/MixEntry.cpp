@@ -61,8 +61,9 @@ QString MultichannelMixName(const QString& path, const QString& tempFolder)
 
 bool IsMixSoundName(const QString& path)
 {
+    // The mix programs read a sound whatever the case of its extension.
     static const QStringList extensions{".wav", ".aif", ".aiff", ".afc", ".aifc", ".aic"};
-    return extensions.contains(ExtensionOf(path));
+    return extensions.contains(LowerExtensionOf(path));
 }
 
 QStringList ReadSoundList(const QString& path, int most)
@@ -71,7 +72,7 @@ QStringList ReadSoundList(const QString& path, int most)
     QStringList items;
     for (const QString& line : LinesOf(path)) {
         const QString item = ResolveStoredPath(line.trimmed(), FolderOf(path));
-        if (!line.trimmed().isEmpty() && kept.contains(ExtensionOf(item)) && FileExists(item))
+        if (!line.trimmed().isEmpty() && kept.contains(LowerExtensionOf(item)) && FileExists(item))
             items << item;
     }
     items.sort();

@@ -245,6 +245,29 @@ TEST_F(MixfileProcesses, MixAfterAMixfileProcessRunsTheMixProgram)
     App->Engine.Dispatch.RunProcess(process::MixMixfile, 1);
 }
 
+TEST_F(MixfileProcesses, ASoundWithABlankInItsNameIsSavedWithAWarningAndReadBackWhole)
+{
+    const QString spaced = SteadySound(Scratch.Folder("my sounds") + "soft voice.wav", 0.1);
+    ASSERT_TRUE(WriteLines(Mixfile, {spaced + " 0 1 1", Second + " 0.5 1 0.5 -1"}));
+    TMixFm& window = App->MixFm;
+    WhenShown(window, [&] {
+        User.Paths << Mixfile;
+        Click(window, "MixOpenBtn");
+        const auto& sounds = Find<QListWidget>(window, "SfilesList");
+        ASSERT_EQ(sounds.count(), 2);
+        EXPECT_EQ(sounds.item(0)->text(), spaced);
+
+        User.Shown.clear();
+        User.Paths << FolderOf(Mixfile) + "again";
+        Click(window, "SaveMixAs1");
+        EXPECT_THAT(User.Shown, testing::ElementsAre(Holds("GAP IN SOUNDFILE NAME OR FOLDER-NAME!")));
+        EXPECT_THAT(User.Shown.join('\n').toStdString(), testing::HasSubstr("soft voice.wav"));
+        Click(window, "ExitBtn");
+    });
+    App->Engine.State.Process.InputsChosen = true;
+    App->Engine.Dispatch.RunProcess(process::MixMixfile, 1);
+}
+
 TEST_F(MixfileProcesses, AMixfileThatCannotBeSavedLeavesTheWindowOnItsOwnFile)
 {
     TMixFm& window = App->MixFm;

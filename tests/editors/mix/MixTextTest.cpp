@@ -86,6 +86,10 @@ TEST(MixList, CommentsSurviveAndRunnableNamesHaveNoBlanks)
     ASSERT_TRUE(list);
     EXPECT_EQ(list->Lines(), QStringList({"; two sounds", temp + "a.wav   0.000  1   1.0  ",
                                           elsewhere + "b.wav   1.500  1   0.5    -1.0 "}));
+    // A mixfile saved here names the sound in full, blanks and all, and reads back whole.
+    const QString saved = elsewhere + "saved.mix";
+    ASSERT_TRUE(WriteLines(saved, list->Lines()));
+    EXPECT_EQ(ReadMixfile(saved, temp)->Lines(), list->Lines());
 
     QHash<QString, QString> names;
     ASSERT_TRUE(WriteRunnableMixfile(*list, temp, temp + "~run.mix", "~copy_", &names));

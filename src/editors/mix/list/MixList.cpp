@@ -1,5 +1,6 @@
 #include "editors/mix/list/MixList.h"
 
+#include "editors/mix/list/MixEntry.h"
 #include "editors/mix/list/MixText.h"
 #include "platform/files/FileOperations.h"
 #include "platform/files/Paths.h"
@@ -37,6 +38,35 @@ bool IsMixComment(const QString& line)
     return text.isEmpty() || text.startsWith(';');
 }
 
+namespace {
+
+/// The path of a sound that a mixfile names: as it stands, beside the mixfile, or in the temporary folder.
+QString ResolvedSound(const QString& sound, const QString& mixfile, const QString& tempFolder)
+{
+    if (IsAbsolutePath(sound))
+        return sound;
+    const QString beside = FolderOf(mixfile) + sound;
+    return FileExists(beside) || !FileExists(AsFolder(tempFolder) + sound) ? beside : AsFolder(tempFolder) + sound;
+}
+
+/// A name with blanks, as a mixfile saved here may hold, is as many fields as make the name of a sound that exists.
+SplitLine SplitSoundName(const QString& line, const QString& mixfile, const QString& tempFolder)
+{
+    const SplitLine split = SplitFirstField(line);
+    if (FileExists(ResolvedSound(split.First, mixfile, tempFolder)))
+        return split;
+    SplitLine longer = split;
+    while (!longer.Rest.isEmpty()) {
+        const SplitLine next = SplitFirstField(longer.Rest);
+        longer = {longer.First + ' ' + next.First, next.Rest};
+        if (IsMixSoundName(longer.First) && FileExists(ResolvedSound(longer.First, mixfile, tempFolder)))
+            return longer;
+    }
+    return split;
+}
+
+} // namespace
+
 std::optional<MixList> ReadMixfile(const QString& path, const QString& tempFolder)
 {
     const std::optional<QStringList> lines = ReadLines(path);
@@ -49,14 +79,8 @@ std::optional<MixList> ReadMixfile(const QString& path, const QString& tempFolde
             list.Params << QString();
             continue;
         }
-        const SplitLine split = SplitFirstField(line);
-        QString sound = split.First;
-        if (!IsAbsolutePath(sound)) {
-            const QString beside = FolderOf(path) + sound;
-            sound =
-                FileExists(beside) || !FileExists(AsFolder(tempFolder) + sound) ? beside : AsFolder(tempFolder) + sound;
-        }
-        list.Sounds << sound;
+        const SplitLine split = SplitSoundName(line, path, tempFolder);
+        list.Sounds << ResolvedSound(split.First, path, tempFolder);
         list.Params << NormaliseMixParams(split.Rest);
     }
     return list;

@@ -23,6 +23,7 @@
 #include <QGridLayout>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 
 namespace kv {
 namespace {
@@ -628,7 +629,7 @@ void TMixFm::SelectSound(int row)
             channels = 1;
         }
         m_params->EnableChannels(*channels);
-        if (path.contains(".wav") && *channels < 3)
+        if (LowerExtensionOf(path) == ".wav" && *channels < 3)
             m_player.Open(path, entry.DurationMs / 1000.0);
         return;
     }
@@ -647,7 +648,7 @@ void TMixFm::SelectSound(int row)
     entry.Peaks = info.Peaks;
     SetStartingValues(entry, info.Channels);
     ShowEntry(entry);
-    if (path.contains(".wav") && (info.Channels < 3 || info.Extensible))
+    if (LowerExtensionOf(path) == ".wav" && (info.Channels < 3 || info.Extensible))
         m_player.Open(path, info.Seconds());
 }
 
@@ -1021,6 +1022,7 @@ bool TMixFm::SaveMixfile()
     m_mixfileName = path;
     m_file->SetInfile(path);
     m_mixList->Altered = false;
+    WarnOfGaps(lines);
     return true;
 }
 
@@ -1045,8 +1047,9 @@ void TMixFm::SaveMixfileSameName()
         m_dialogs.Error(kMismatchedHalves);
         return;
     }
-    if (QStringList lines = list.Lines(); KeepPassingSounds(lines, m_mixfileName))
-        m_dialogs.Check(WriteLines(m_mixfileName, lines));
+    if (QStringList lines = list.Lines();
+        KeepPassingSounds(lines, m_mixfileName) && m_dialogs.Check(WriteLines(m_mixfileName, lines)))
+        WarnOfGaps(lines);
 }
 
 void TMixFm::MmxSave1Click()
@@ -1078,6 +1081,23 @@ void TMixFm::MixdirChangeClick()
     m_file->ShowOutputFolder(m_outDir);
 }
 
+void TMixFm::WarnOfGaps(const QStringList& lines)
+{
+    // The mix programs read no name with a blank; the runs of this window give them copies instead.
+    static const QRegularExpression soundWithBlank(R"(^\s*(\S+ [^;]*?\.(?:wav|aiff?|aifc))\s)",
+                                                   QRegularExpression::CaseInsensitiveOption);
+    QStringList gaps;
+    for (const QString& line : lines) {
+        if (const QRegularExpressionMatch match = soundWithBlank.match(line); match.hasMatch())
+            gaps << match.captured(1);
+    }
+    if (!gaps.isEmpty())
+        m_dialogs.Warn("GAP IN SOUNDFILE NAME OR FOLDER-NAME!\n\nThis file cannot be included in a CDP Mixfile.\n"
+                       "Please re-locate / rename the file and re-select.\n\n" +
+                           gaps.join('\n'),
+                       kMixPlace);
+}
+
 void TMixFm::AskSaveMixfile(const QStringList& lines)
 {
     if (!m_dialogs.Confirm("Do you want to save the mixfile for this mix?"))
@@ -1089,8 +1109,10 @@ void TMixFm::AskSaveMixfile(const QStringList& lines)
          .Filter = multichannel ? "Mixfiles (*.mix)|*.mix|Multichan (*.mmx)|*.mmx|Any files (*.*)|*.*" : kMixFilter,
          .DefaultExt = multichannel ? ".mmx" : ".mix"});
     if (QStringList kept = lines;
-        !path.isEmpty() && KeepPassingSounds(kept, path) && m_dialogs.Check(WriteLines(path, kept)))
+        !path.isEmpty() && KeepPassingSounds(kept, path) && m_dialogs.Check(WriteLines(path, kept))) {
         m_mixfileName = path;
+        WarnOfGaps(kept);
+    }
 }
 
 bool TMixFm::KeepPassingSounds(QStringList& lines, const QString& path)

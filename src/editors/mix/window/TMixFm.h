@@ -107,6 +107,8 @@ private:
     void OpenMix1Click();
     void MmxOpen1Click();
     bool SaveMixfile();
+    /// Names the sounds that a mixfile for the mix programs cannot hold.
+    void WarnOfGaps(const QStringList& lines);
     void SaveMixfileSameName();
     void MmxSave1Click();
     void MixdirChangeClick();

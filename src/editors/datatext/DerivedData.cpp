@@ -4,6 +4,8 @@
 #include "platform/files/TextFile.h"
 #include "platform/text/Text.h"
 
+#include <algorithm>
+
 namespace kv {
 
 QStringList RatioLines(const QStringList& lines)
@@ -24,6 +26,14 @@ QStringList RatioLines(const QStringList& lines)
         line = fields[0] + '\t' + General(ratio, 5) + (comment.isEmpty() ? "" : '\t' + comment);
     }
     return ratios;
+}
+
+bool HasBreakpointData(const QStringList& lines)
+{
+    return std::ranges::any_of(lines, [](const QString& line) {
+        const QStringList fields = Words(line.section(';', 0, 0));
+        return ToReal(fields.value(0)) && ToReal(fields.value(1));
+    });
 }
 
 QString RatioFileName(const QString& file)

@@ -9,6 +9,9 @@ namespace kv {
 /// Breakpoint lines with each value divided by the first one. Comments and other lines stay as they are.
 QStringList RatioLines(const QStringList& lines);
 
+/// True when at least one line holds a time and a value.
+bool HasBreakpointData(const QStringList& lines);
+
 /// "pitchR.brk" for "pitch.brk".
 QString RatioFileName(const QString& file);
 

@@ -2,6 +2,7 @@
 
 #include "editors/datatext/DataTable.h"
 #include "editors/datatext/DerivedData.h"
+#include "platform/files/FileOperations.h"
 #include "platform/files/Paths.h"
 #include "platform/files/TextFile.h"
 #include "workspace/filetypes/FileType.h"
@@ -13,10 +14,10 @@ namespace {
 
 const QString kVaribankBanner = "-------- GENERATE VARIBANK DATA --------\n";
 
-bool WriteRatios(const QString& input, const QString& output)
+/// The program's own files, which it replaces without asking.
+bool IsScratchFile(const QString& file)
 {
-    const std::optional<QStringList> lines = ReadLines(input);
-    return lines && WriteLines(output, RatioLines(*lines));
+    return FileNameOnly(file).startsWith('~');
 }
 
 } // namespace
@@ -72,8 +73,9 @@ void DataCommands::Brk2Ratio1Click()
             return;
         }
     }
+    const QString ratios = breakpoints.isEmpty() ? QString() : WriteRatioFile(breakpoints);
     const QString output = m_use.State.Folders.TempDir + CellFileBase(next) + ".brk";
-    if (!WriteRatios(breakpoints, output)) {
+    if (ratios.isEmpty() || !m_use.User.Check(CopyFilePlain(ratios, output), kMainPlace)) {
         m_use.User.Note("Breakpoint-Ratio: Outfile not created.");
         return;
     }
@@ -105,11 +107,16 @@ void DataCommands::TranspBrk1Click()
 
     const QString pitch = ConvertedInput(process::TranspositionRatios);
     const QString output = m_use.State.Folders.UserDir + "ratio.brk";
-    if (pitch.isEmpty())
+    if (pitch.isEmpty()) {
         m_use.User.Note("Auto-conversion failed");
-    else if (m_use.User.MayOverwrite(output))
-        m_use.User.Note(WriteRatios(pitch, output) ? "Transposition-Ratio: File " + output + " created."
-                                                   : "Transposition-Ratio: Outfile not created.");
+        return;
+    }
+    const QString ratios = WriteRatioFile(pitch);
+    if (!ratios.isEmpty() && m_use.User.MayOverwrite(output) &&
+        m_use.User.Check(CopyFilePlain(ratios, output), kMainPlace))
+        m_use.User.Note("Transposition-Ratio: File " + output + " created.");
+    else
+        m_use.User.Note("Transposition-Ratio: Outfile not created.");
 }
 
 void DataCommands::VFilts1Click()
@@ -177,7 +184,24 @@ QString DataCommands::ConvertedInput(int process)
 {
     const QString file = ResolveStoredPath(m_use.Convert.AutoConvertInput(process, 1, m_use.Grid.Current()),
                                            m_use.State.Folders.TempDir);
-    return FileExists(file) && FileTypeOf(file) == FileType::Breakpoint ? file : QString();
+    if (FileTypeOf(file) != FileType::Breakpoint || !FileExists(file))
+        return {};
+    if (HasBreakpointData(LinesOf(file)))
+        return file;
+    // A sound without pitch leaves an empty file, which the next conversion would take as done.
+    if (IsScratchFile(file))
+        EraseFile(file);
+    return {};
+}
+
+QString DataCommands::WriteRatioFile(const QString& input)
+{
+    const QStringList lines = LinesOf(input);
+    if (!HasBreakpointData(lines))
+        return {};
+    const QString file = RatioFileName(input);
+    const bool mayWrite = IsScratchFile(file) || m_use.User.MayOverwrite(file);
+    return mayWrite && m_use.User.Check(WriteLines(file, RatioLines(lines)), kMainPlace) ? file : QString();
 }
 
 void DataCommands::TellStatus(const QString& spoken, const QString& shown)

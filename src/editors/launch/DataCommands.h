@@ -39,6 +39,8 @@ private:
     bool CurrentFileExists(const QString& heading);
     /// The current cell's pitch or envelope as a breakpoint file; empty when that cannot be made.
     QString ConvertedInput(int process);
+    /// Writes the ratios of a breakpoint file beside it, with "R" added to its name; empty when none were written.
+    QString WriteRatioFile(const QString& input);
     void TellStatus(const QString& spoken, const QString& shown);
     void SaveVaribank(const QStringList& lines);
 

@@ -18,7 +18,8 @@ QPlainTextEdit* MakeMemo()
     memo->setAccessibleName("Report Window");
     SetLook(memo, Look::Console);
     memo->setFrameShape(QFrame::NoFrame);
-    memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Editable: some operations take what the user types here, such as the pitches of filter data.
+    memo->setUndoRedoEnabled(false);
     memo->setTabChangesFocus(true);
     memo->setAcceptDrops(false); // a dropped file is for the window
     memo->viewport()->setAcceptDrops(false);
@@ -45,7 +46,14 @@ ReportPanel::ReportPanel(MainFrame& frame, Report& report) : m_report(report)
     column->addWidget(memo, 1);
     frame.Place(Area::Report, this);
 
-    report.Lines.Watch(memo, [memo](const QStringList& lines) { memo->setPlainText(lines.join('\n')); });
+    report.Lines.Watch(memo, [memo](const QStringList& lines) {
+        if (const QString text = lines.join('\n'); memo->toPlainText() != text)
+            memo->setPlainText(text);
+    });
+    connect(memo, &QPlainTextEdit::textChanged, this, [memo, &report] {
+        const QString text = memo->toPlainText();
+        report.Lines = text.isEmpty() ? QStringList() : text.split('\n');
+    });
     report.Size.OnChange(this, [this](ReportSize) { updateGeometry(); });
     report.Showing.Watch(this, [this, memo, &frame](bool showing) {
         if (!showing && memo->hasFocus())

@@ -127,8 +127,14 @@ void GridNavigator::ShowSelectedLength(CellPos cell)
 {
     const QString file = m_grid.Cell(cell).OutFile;
     if (FileExists(file)) {
-        if (m_file.ShowCellLength(cell) == "0")
+        if (m_file.ShowCellLength(cell) != "0")
+            return;
+        if (FileTypeOf(file) == FileType::Breakpoint) {
+            m_file.ReadDataFileLength(file);
+            m_grid.Edit(cell).Length = m_file.Info.LengthText;
+        } else {
             m_file.GetFileInfo(file);
+        }
     } else if (cell.IsSource()) {
         m_state.Status.State = kSelectSoundStatus;
     } else if (!m_settingCurrentCell) {

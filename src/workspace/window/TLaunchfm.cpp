@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QToolBar>
 
 namespace kv {
@@ -106,7 +107,9 @@ void TLaunchfm::AddOwnControls()
 bool TLaunchfm::FormKeyDown(const QKeyEvent& key)
 {
     const auto* edit = qobject_cast<QLineEdit*>(focusWidget());
-    const bool typingText = edit && !edit->isReadOnly() && !m_player->isAncestorOf(edit);
+    const auto* memo = qobject_cast<QPlainTextEdit*>(focusWidget());
+    const bool typingText =
+        (edit && !edit->isReadOnly() && !m_player->isAncestorOf(edit)) || (memo && !memo->isReadOnly());
     Report& report = m_engine.Report;
     const bool readingReport = report.Showing() && !m_engine.State.Options.ShowQuickHelp();
     if (key.key() == Qt::Key_Space && key.modifiers() == Qt::NoModifier && !typingText && !readingReport) {

@@ -132,5 +132,27 @@ TEST_F(Mishaps, ThePatchDescriptionOfAFailedSaveIsOfferedAgain)
     EXPECT_EQ(State.Patch.PatchDescription(), "two bells, reversed");
 }
 
+TEST_F(Mishaps, ASoundWithoutPitchGivesNoRatioCellAndLeavesNoEmptyPitchFile)
+{
+    OpenSource(1);
+    FailCommands("repitch getpitch");
+    Engine.Data.Brk2Ratio1Click();
+    EXPECT_EQ(User.Shown.value(0), "Auto-conversion failed: cannot proceed.");
+    EXPECT_FALSE(Grid.CellOccupied({1, 1}));
+    EXPECT_THAT(Files("*.pch") + Files("*.brk"), testing::IsEmpty()) << "nothing is left for the next try to take";
+
+    FailCommands("");
+    Engine.Data.Brk2Ratio1Click();
+    EXPECT_EQ(Cell("A_1").ProgId, "520");
+    EXPECT_THAT(LinesOf(Temp("~A_0R.pch")), testing::ElementsAre("0.000000\t1", Holds("\t1")))
+        << "the ratios are also kept beside their input";
+    EXPECT_EQ(LinesOf(Cell("A_1").OutFile), LinesOf(Temp("~A_0R.pch")));
+
+    Engine.Navigator.SelectGridCell({1, 0});
+    Engine.Navigator.SelectGridCell({1, 1});
+    EXPECT_EQ(Engine.Display.Length(), LinesOf(Cell("A_1").OutFile).last().section('\t', 0, 0))
+        << "the length is the time of the last line";
+}
+
 } // namespace
 } // namespace kv::test

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 
+#include <functional>
+
 namespace kv::test {
 namespace {
 
@@ -14,19 +16,26 @@ using SettingsWindow = ApplicationTest;
 TEST_F(SettingsWindow, ASavedPageChangesNothingUntilTheRestartWhenCancelled)
 {
     const int columns = App->Engine.Grid.ColCount();
-    WhenShown(App->Envirfm, [this] {
-        Find<QSpinBox>(App->Envirfm, "ColsEd").setValue(40);
-        Find<QCheckBox>(App->Envirfm, "OptChk10").setChecked(true);
-        // Whatever name is typed, the default file keeps its own.
-        User.Answers = {Answer::Yes, Answer::Yes};
-        User.Paths = {Home + "typed.cfg"};
-        Click(App->Envirfm, "SaveBtn");
-        Click(App->Envirfm, "CancelBtn");
-    });
-    Click(App->Launchfm, "Setup1");
-    EXPECT_THAT(LinesOf(Home + "Kelvarinote.cfg"), testing::IsSupersetOf({"NoCols\t= 40", "Warn\t= Y"}));
-    EXPECT_EQ(App->Engine.Grid.ColCount(), columns);
-    EXPECT_FALSE(App->Engine.State.Options.Warnings());
+    const std::pair<const char*, std::function<void()>> leavings[] = {
+        {"Cancel", [this] { Click(App->Envirfm, "CancelBtn"); }},
+        {"Esc", [this] { QTest::keyClick(&App->Envirfm, Qt::Key_Escape); }},
+        {"close box", [this] { App->Envirfm.close(); }},
+    };
+    for (const auto& [way, leave] : leavings) {
+        WhenShown(App->Envirfm, [this, &leave] {
+            Find<QSpinBox>(App->Envirfm, "ColsEd").setValue(40);
+            Find<QCheckBox>(App->Envirfm, "OptChk10").setChecked(true);
+            // Whatever name is typed, the default file keeps its own.
+            User.Answers = {Answer::Yes, Answer::Yes};
+            User.Paths = {Home + "typed.cfg"};
+            Click(App->Envirfm, "SaveBtn");
+            leave();
+        });
+        Click(App->Launchfm, "Setup1");
+        EXPECT_THAT(LinesOf(Home + "Kelvarinote.cfg"), testing::IsSupersetOf({"NoCols\t= 40", "Warn\t= Y"})) << way;
+        EXPECT_EQ(App->Engine.Grid.ColCount(), columns) << way;
+        EXPECT_FALSE(App->Engine.State.Options.Warnings()) << way;
+    }
 
     Restart();
     EXPECT_EQ(App->Engine.Grid.ColCount(), 40);

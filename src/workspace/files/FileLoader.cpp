@@ -88,6 +88,7 @@ void FileLoader::ShowSaveNameForCell(CellPos cell, const QString& file)
 
     const QString besideSource = FolderOf(cell.IsSource() || source.InFile.isEmpty() ? source.OutFile : source.InFile);
     const bool hasProject = m_state.Options.UseProjdir() && folders.HasOwnProject();
+    panel.OwnSaveFolder = besideSource;
     panel.SaveFolder = hasProject ? folders.ProjDir : besideSource;
 
     const bool isMix =

@@ -47,6 +47,7 @@ QString RowSources::LoadRowSource(const QString& file)
     SourceFile = file;
     m_display.ShowCellFileName(file, source);
     const bool hasProject = m_state.Options.UseProjdir() && m_state.Folders.HasOwnProject();
+    m_state.Panels.OwnSaveFolder = FolderOf(file);
     m_state.Panels.SaveFolder = hasProject ? m_state.Folders.ProjDir : FolderOf(file);
     emit SourceOpened(file);
     return copy;

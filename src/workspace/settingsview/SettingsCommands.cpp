@@ -103,9 +103,16 @@ void SettingsCommands::AddOptionItems(MainFrame& window)
     connect(paste, &QAction::triggered, this,
             [this](bool on) { m_state.Status.State = on ? QString("Paste preview enabled.") : QString(); });
     QAction* project = window.findChild<QAction*>("UseProjdir");
-    connect(project, &QAction::triggered, this, [this](bool on) {
+    PanelState& panels = m_state.Panels;
+    panels.SaveFolder.OnChange(this, [this, &panels](const QString& folder) {
+        if (folder != m_state.Folders.ProjDir)
+            panels.OwnSaveFolder = folder;
+    });
+    connect(project, &QAction::triggered, this, [this, &panels](bool on) {
         if (on && !m_state.Folders.ProjDir.isEmpty())
-            m_state.Panels.SaveFolder = m_state.Folders.ProjDir;
+            panels.SaveFolder = m_state.Folders.ProjDir;
+        else if (!on)
+            panels.SaveFolder = FolderExists(panels.OwnSaveFolder) ? panels.OwnSaveFolder : m_state.Folders.TempDir;
     });
 }
 

@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -235,6 +234,7 @@ QWidget* TEnvirfm::MakeSettingsTab()
     m_rows = Choices("ComboBox5", Numbers(2, 16), true, "Patchgrid: number of processing rows (max. 16)");
     m_rows->setValidator(new QIntValidator(0, 999, m_rows));
     connect(m_rows, &QComboBox::textActivated, this, [this] { RowsChanged(); });
+    connect(m_rows->lineEdit(), &QLineEdit::editingFinished, this, [this] { RowsChanged(); });
     right->addRow("Patch Rows:", m_rows);
     m_visibleRows = Choices("ComboBox6", Numbers(2, 16), true,
                             "Patchgrid: no. of visible rows. Others are viewed by scrolling, as necessary.");
@@ -407,10 +407,11 @@ void TEnvirfm::showEvent(QShowEvent* event)
     Hint(kFoldersHint);
 }
 
-void TEnvirfm::closeEvent(QCloseEvent* event)
+// Esc and the close box end here too: whatever a SAVE accepted, leaving this way takes nothing back.
+void TEnvirfm::reject()
 {
-    m_accepted = m_accepted && result() == QDialog::Accepted;
-    QDialog::closeEvent(event);
+    m_accepted = false;
+    QDialog::reject();
 }
 
 bool TEnvirfm::event(QEvent* event)
@@ -438,6 +439,7 @@ void TEnvirfm::ShowSettings()
     SetText(m_memory, m_page.Memsize);
     m_columns->setValue(LeadingInt(m_page.NoCols));
     SetText(m_rows, m_page.NoRows);
+    m_rowsWarnedOf = m_rows->currentText().trimmed();
     SetText(m_visibleRows, m_page.VisibleRows);
     m_viewer->setText(m_page.Viewer);
     m_presets->setText(m_page.Presets);
@@ -679,7 +681,11 @@ void TEnvirfm::CMDEXEBtnClick()
 
 void TEnvirfm::RowsChanged()
 {
-    const std::optional<int> rows = ToInt(m_rows->currentText());
+    // A value picked from the list and then left by Tab reaches here twice; it is warned of once.
+    const QString typed = m_rows->currentText().trimmed();
+    if (std::exchange(m_rowsWarnedOf, typed) == typed)
+        return;
+    const std::optional<int> rows = ToInt(typed);
     if (rows && *rows < LeadingInt(m_page.NoRows)) {
         m_dialogs.Warn("-------- REDUCING NO. OF PATCH ROWS ------\n"
                        "Please note: if you reduce the number of patch rows\n"

@@ -34,11 +34,11 @@ public:
     bool Edit(PageSettings& page, const QString& homeDir, const QString& cmdFolder);
     /// Enlarges the page on its first showing, on a screen wider than the one it was laid out for.
     void ScaleOnce(bool autoScale, bool formScale);
+    void reject() override;
 
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     QWidget* MakeFoldersTab();
@@ -76,6 +76,8 @@ private:
     bool m_accepted = false;
     bool m_cmdPathConfirmed = false;
     bool m_scaled = false;
+    /// The row count last warned of, so that the same value is not warned of twice.
+    QString m_rowsWarnedOf;
 
     QLineEdit* m_heading;
     QTabWidget* m_tabs;

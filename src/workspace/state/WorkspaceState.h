@@ -72,6 +72,9 @@ struct PanelState {
     Watched<bool> UseSpareFile;
     /// What the save panel proposes.
     Watched<QString> SaveFolder;
+    /// The save folder of the sound in hand, whether or not the project folder stands in for it; it comes back when
+    /// the project folder is no longer used.
+    QString OwnSaveFolder;
     Watched<QString> SaveName;
     Watched<QString> SaveExtension{".wav"};
     /// The file last saved from the grid or the spare slot.

@@ -180,8 +180,9 @@ bool Engine::ShutDown()
         User.Ask(BoxKind::Confirmation, "Save History on Exit?", Buttons::YesNoCancel, kMainPlace);
     if (saveHistory == Answer::Cancel)
         return false;
-    // A history that could not be written keeps the program open, so that it can be saved elsewhere.
-    if (saveHistory == Answer::Yes && !History.AutoSaveHistory())
+    // A history that could not be written keeps the program open, so that it can be saved elsewhere; a cancelled
+    // save dialog lets it close, as No would.
+    if (saveHistory == Answer::Yes && History.AutoSaveHistory() == History::Saving::Failed)
         return false;
     if (!Pool.AskSavePool() || !Patches.AskSavePatchList() || !Processes.AskSaveProcessList())
         return false;

@@ -67,29 +67,33 @@ void History::Clear()
     m_lines.resize(1);
 }
 
-bool History::SaveHistory()
+History::Saving History::SaveHistory()
 {
     m_state.Speech.SpeakText("Save History?");
     if (!PrepareFolder())
-        return false;
+        return Saving::Failed;
     const QString file = m_user.SaveFile({.Title = "Save History File",
                                           .Folder = Folder(),
                                           .Filter = kHistoryFilter,
                                           .FileName = TodaysFileName(),
                                           .DefaultExt = ".hst",
                                           .FilterGivesExt = true});
-    if (file.isEmpty() || !WriteTo(file))
-        return false;
+    if (file.isEmpty())
+        return Saving::Cancelled;
+    if (!WriteTo(file))
+        return Saving::Failed;
     m_state.Status.State = "History file saved to: " + file;
-    return true;
+    return Saving::Saved;
 }
 
-bool History::AutoSaveHistory()
+History::Saving History::AutoSaveHistory()
 {
     if (!PrepareFolder())
-        return false;
+        return Saving::Failed;
     const QString file = Folder() + TodaysFileName();
-    return FileExists(file) ? SaveHistory() : WriteTo(file);
+    if (FileExists(file))
+        return SaveHistory();
+    return WriteTo(file) ? Saving::Saved : Saving::Failed;
 }
 
 QString History::ChooseHistoryFile()

@@ -21,11 +21,12 @@ public:
     void AddHistoryEntry(int process, const QStringList& parameterSummary = {});
 
     void Clear();
-    /// False when nothing was written; the user has been told why, unless they cancelled.
-    bool SaveHistory();
+    enum class Saving { Saved, Cancelled, Failed };
+    /// Failed when the file could not be written, which the user has been told.
+    Saving SaveHistory();
 
-    /// Writes today's file, asking for a name only when that exists already. False as SaveHistory.
-    bool AutoSaveHistory();
+    /// Writes today's file, asking for a name only when that exists already.
+    Saving AutoSaveHistory();
 
     /// Lets the user pick a history file; empty when cancelled.
     QString ChooseHistoryFile();

@@ -29,6 +29,12 @@ TEST_F(HistoryFiles, LeavingSavesTodaysFileAndASecondSaveAsksAboutItsFullName)
     Engine.History.SaveHistory();
     EXPECT_THAT(User.Shown.last(), Holds(file + " already exists"));
     EXPECT_EQ(LinesOf(file), saved);
+
+    User.Answers = {Answer::Yes};
+    User.FileRequests.clear();
+    EXPECT_TRUE(Engine.ShutDown()) << "a cancelled save dialog at exit closes the program all the same";
+    EXPECT_EQ(User.FileRequests.size(), 1);
+    EXPECT_EQ(LinesOf(file), saved);
 }
 
 } // namespace

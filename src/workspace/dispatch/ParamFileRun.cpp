@@ -16,7 +16,7 @@ QString ParamFileRun::ChooseParamFile() const
                                              .Folder = m_state.Folders.UserDir,
                                              .Filter = "Parameter files (*.prm)|*.prm|Any files (*.*)|*.*"});
     if (path.isEmpty()) {
-        m_dialogs.Error(heading + "Failed to add Parameter File to Process List.");
+        m_dialogs.Error(heading + "Failed to add Parameter File to Process List.", kMainPlace);
         return {};
     }
     const bool accepted = LowerExtensionOf(path) == ".prm" ||

@@ -87,7 +87,7 @@ void FilePool::ChoosePoolList()
 bool FilePool::SavePoolList()
 {
     const QString& user = m_use.State.Folders.UserDir;
-    if (!FolderExists(user))
+    if (!FolderExists(user) || !List.HasEntriesToSave(m_use.User))
         return false;
     // The folder that setup made, whatever the case of its name.
     const QString folder = ResolveStoredPath("Pool", AsFolder(user));
@@ -107,11 +107,9 @@ bool FilePool::SavePoolList()
 
 bool FilePool::AskSavePool()
 {
-    return List.AskSaveChanges(m_use.User,
-                               "-------- FILE LIST ---------\nSave Changes to current File List (File Pool)?", [this] {
-                                   m_use.State.Speech.SpeakText("Save Changes to File List?");
-                                   return SavePoolList();
-                               });
+    return List.AskSaveChanges(
+        m_use.User, "-------- FILE LIST ---------\nSave Changes to current File List (File Pool)?",
+        [this] { return SavePoolList(); }, &m_use.State.Speech, "Save Changes to File List?");
 }
 
 void FilePool::AddToPool(const QString& path)

@@ -107,10 +107,9 @@ void ProcessList::AddProcess()
     if (kind == Answer::Cancel)
         return;
     if (kind == Answer::Yes) {
+        // A cancelled choice has been reported by the chooser.
         if (const QString path = m_use.ParamRun.ChooseParamFile(); !path.isEmpty())
             AddParamFile(path);
-        else
-            user.Error(kAddHeading + "Failed to add Parameter File to Process List.", kMainPlace);
         return;
     }
 

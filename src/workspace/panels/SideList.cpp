@@ -53,8 +53,6 @@ bool SideList::RemoveShown()
 
 void SideList::Clear()
 {
-    if (!m_entries.isEmpty())
-        Changed = true;
     m_entries.clear();
     m_names.clear();
     Touched();
@@ -75,10 +73,13 @@ int SideList::Find(const QString& entry, Qt::CaseSensitivity sensitivity) const
     return -1;
 }
 
-bool SideList::AskSaveChanges(Dialogs& user, const QString& question, const std::function<bool()>& save) const
+bool SideList::AskSaveChanges(Dialogs& user, const QString& question, const std::function<bool()>& save,
+                              SpeechChannel* speech, const QString& spoken) const
 {
-    if (!Changed())
+    if (!Changed() || IsEmpty())
         return true;
+    if (speech && !spoken.isEmpty())
+        speech->SpeakText(spoken);
     switch (user.Ask(BoxKind::Confirmation, question, Buttons::YesNoCancel, kMainPlace)) {
     case Answer::Yes:
         return save();
@@ -89,8 +90,17 @@ bool SideList::AskSaveChanges(Dialogs& user, const QString& question, const std:
     }
 }
 
+bool SideList::HasEntriesToSave(Dialogs& user) const
+{
+    if (IsEmpty())
+        user.Note("The list is empty: there is nothing to save.");
+    return !IsEmpty();
+}
+
 QString SideList::SaveEntriesAs(Dialogs& user, const FileRequest& request)
 {
+    if (!HasEntriesToSave(user))
+        return {};
     EnsureFolder(request.Folder);
     const QString file = user.SaveFile(request);
     if (file.isEmpty() || !user.Check(WriteLines(file, m_entries), kMainPlace))

@@ -14,7 +14,7 @@ namespace kv {
 /// What a side panel keeps: its entries (paths, or process short names) and, index for index, the names it shows.
 class SideList {
 public:
-    /// Since the list was loaded or saved. A list that was emptied stays changed, so that the empty list can be kept.
+    /// Since the list was loaded or saved.
     Watched<bool> Changed;
     /// The entry that the panel shows; -1 for none.
     Watched<int> Shown{-1};
@@ -40,13 +40,16 @@ public:
     /// The index of the last entry equal to `entry`, -1 when absent.
     int Find(const QString& entry, Qt::CaseSensitivity sensitivity = Qt::CaseSensitive) const;
 
-    /// While the list has unsaved changes, asks whether to keep them; Yes runs `save`. False when the user cancelled,
-    /// or a wanted save did not happen, so that what was about to replace the list does not.
-    bool AskSaveChanges(Dialogs& user, const QString& question, const std::function<bool()>& save) const;
-    /// Asks for a file, in `request.Folder` (made when missing), and writes the entries to it, one a line. An emptied
-    /// list is written too: it is what the user now keeps. The file written; empty when the user cancelled or it
-    /// could not be written.
+    /// While the list has entries with unsaved changes, asks whether to keep them, after `spoken` is said; Yes runs
+    /// `save`. An emptied list is not asked about, so that it never replaces a list file. False when the user
+    /// cancelled, or a wanted save did not happen, so that what was about to replace the list does not.
+    bool AskSaveChanges(Dialogs& user, const QString& question, const std::function<bool()>& save,
+                        SpeechChannel* speech = nullptr, const QString& spoken = {}) const;
+    /// Asks for a file, in `request.Folder` (made when missing), and writes the entries to it, one a line. The file
+    /// written; empty when the user cancelled, the list is empty (which the user is told) or it could not be written.
     QString SaveEntriesAs(Dialogs& user, const FileRequest& request);
+    /// False, after telling the user, when there is nothing to save.
+    bool HasEntriesToSave(Dialogs& user) const;
 
 private:
     void Touched();

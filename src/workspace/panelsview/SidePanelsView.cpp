@@ -9,8 +9,10 @@
 #include "workspace/processes/ShortNames.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -45,18 +47,33 @@ QWidget* ButtonGrid(const QList<ButtonSpec>& buttons)
     return grid;
 }
 
-/// Keys of a list's combo box: Enter with the list closed runs `onEnter`, Space hands the keyboard to the grid.
+/// Keys and clicks of a list's combo box: Enter with the list closed and a double click run `onEnter`, Space hands the
+/// keyboard to the grid.
 class ComboKeys : public QObject {
 public:
     ComboKeys(QComboBox* combo, Handler onEnter, Handler toGrid)
         : QObject(combo), m_combo(combo), m_onEnter(std::move(onEnter)), m_toGrid(std::move(toGrid))
     {
         combo->installEventFilter(this);
+        // The first press of a double click opens the list over the box, and the second picks the entry under it.
+        connect(combo, &QComboBox::activated, this, [this] {
+            if (m_opened.isValid() && m_opened.elapsed() < QApplication::doubleClickInterval()) {
+                m_opened.invalidate();
+                m_onEnter();
+            }
+        });
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
+        if (event->type() == QEvent::MouseButtonPress && !m_combo->view()->isVisible())
+            m_opened.start();
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            m_combo->hidePopup();
+            m_onEnter();
+            return true;
+        }
         if (event->type() != QEvent::KeyPress)
             return false;
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -75,11 +92,12 @@ private:
     QComboBox* m_combo;
     Handler m_onEnter;
     Handler m_toGrid;
+    QElapsedTimer m_opened;
 };
 
 /// The visible half of a list: its names, and the folder of the entry shown when the entries are paths.
 QWidget* ListBox(SideList& list, const QString& comboName, const QString& hint, const QString& folderName,
-                 const Handler& onChoose, const Handler& toGrid)
+                 const Handler& onChoose, const Handler& toGrid, const Handler& onPick = {})
 {
     auto* box = new QWidget;
     auto* layout = new QVBoxLayout(box);
@@ -110,7 +128,11 @@ QWidget* ListBox(SideList& list, const QString& comboName, const QString& hint, 
         if (folder)
             folder->setText(index < 0 ? "[folder]" : FolderOf(list.ShownEntry()));
     });
-    QObject::connect(combo, &QComboBox::activated, combo, [&list](int index) { list.ShowItem(index); });
+    QObject::connect(combo, &QComboBox::activated, combo, [&list, onPick](int index) {
+        if (onPick)
+            onPick();
+        list.ShowItem(index);
+    });
     new ComboKeys(combo, onChoose, toGrid);
     return box;
 }
@@ -142,7 +164,9 @@ QWidget* SidePanelsView::FilesPanel()
     auto* panel = new QWidget;
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(ListBox(pool.List, "PoolCombo", "File Pool (file list)", "FolderLbl", toSource, toGrid));
+    layout->addWidget(ListBox(pool.List, "PoolCombo", "File Pool (file list)", "FolderLbl", toSource, toGrid, [this] {
+        m_engine.State.Status.State = "Pool: double-click to select sound as the Source Infile";
+    }));
     layout->addWidget(ButtonGrid({
         {"Pool2InfBtn", "To Source", "File to Source (F7)", toSource},
         {"InftoPoolBtn", "Add", "Add File to List (Ctrl+F7) - from patchgrid ", [&pool] { pool.AddSelectedCell(); }},
@@ -194,8 +218,9 @@ QWidget* SidePanelsView::PatchesPanel()
     auto* panel = new QWidget;
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(
-        ListBox(patches.List, "PatchesCombo", "Patch List", "PatchFolderLbl", run, [this] { m_frame.FocusGrid(); }));
+    layout->addWidget(ListBox(
+        patches.List, "PatchesCombo", "Patch List", "PatchFolderLbl", run, [this] { m_frame.FocusGrid(); },
+        [this] { m_engine.State.Status.State = "Patches: double-click to select load patch"; }));
     layout->addWidget(ButtonGrid({
         {"LoadRunBtn", "Run", "(Re-) Run Patch", run},
         {"PatchesAddBtn", "Add", "Add current patch to Patch List", [&patches] { patches.AddCurrentPatch(); }},

@@ -39,14 +39,14 @@ TEST_F(Panels, AFileListLoadsFromAnyLineEndsAndKeepsWhatTheUserDoes)
     EXPECT_FALSE(pool.LoadPoolFile(list));
     EXPECT_EQ(pool.List.Count(), 2);
 
-    // An emptied list can be saved, and stays changed until it is.
+    // An emptied list is never written, and no question asks to keep it.
     User.Answers = {Answer::Yes};
     pool.ClearPool();
-    EXPECT_TRUE(pool.List.Changed());
     User.Paths = {UserFile("POOL/empty.lst")};
-    ASSERT_TRUE(pool.SavePoolList());
-    EXPECT_THAT(LinesOf(UserFile("POOL/empty.lst")), IsEmpty());
-    EXPECT_FALSE(pool.List.Changed());
+    EXPECT_FALSE(pool.SavePoolList());
+    EXPECT_FALSE(FileExists(UserFile("POOL/empty.lst")));
+    EXPECT_EQ(User.Shown.last(), "The list is empty: there is nothing to save.");
+    User.Paths.clear();
 
     pool.AddFiles = true;
     pool.LoadPoolFile(list);
@@ -71,6 +71,7 @@ TEST_F(Panels, AFileListLoadsFromAnyLineEndsAndKeepsWhatTheUserDoes)
 TEST_F(Panels, ThePoolIsSavedInTheFolderThatSetupMadeWhateverTheCaseOfItsName)
 {
     EnsureFolder(UserFile("POOL"));
+    Engine.Pool.AddToPool(WriteLevels(Scratch.Path("a.wav")));
     User.Paths = {QString()};
     Engine.Pool.SavePoolList();
     ASSERT_FALSE(User.FileRequests.isEmpty());
@@ -114,19 +115,34 @@ TEST_F(Panels, ThePatchAndProcessListsReadTheirFilesAndAskBeforeTheProgramEnds)
     ASSERT_TRUE(processes.LoadProcessList(UserFile("Processes/Processes.txt")));
     EXPECT_THAT(processes.List.Names(), ElementsAre("soft", "REVERSE"));
 
+    User.Shown.clear();
+    User.Answers = {Answer::Yes};
+    processes.AddProcess();
+    EXPECT_THAT(User.Shown, ElementsAre(Holds("previously saved process"), Holds("Failed to add Parameter File")))
+        << "a cancelled choice of parameter file is reported once";
+
     // A process whose menu item warns first warns when it is run from the list too.
     processes.List.Append("SpecPrint", "SPECPRINT");
     processes.List.ShowItem(2);
     processes.RunSelectedProcess();
     EXPECT_THAT(User.Shown, testing::Contains(Holds("SpPrint: Print Analysis Data")));
 
-    // Emptied lists are changes too; Cancel in any question keeps the program running.
+    // An emptied list is not asked about, so its file stays; Cancel in any question keeps the program running.
     User.Answers = {Answer::Yes};
     patches.ClearPatchList();
     User.Shown.clear();
     User.Answers = {Answer::No, Answer::Cancel};
     EXPECT_FALSE(Engine.ShutDown());
-    EXPECT_THAT(User.Shown, ElementsAre("Save History on Exit?", Holds("Save changes to current Patch List?")));
+    EXPECT_THAT(User.Shown, ElementsAre("Save History on Exit?", Holds("Save changes to current Process List?")));
+    EXPECT_THAT(LinesOf(UserFile("Patches/Patches.txt")), ElementsAre("Echoes.knp", "missing.knp"));
+
+    User.Answers = {Answer::Yes};
+    processes.ClearProcessList();
+    User.Shown.clear();
+    User.Answers = {Answer::No};
+    EXPECT_TRUE(Engine.ShutDown());
+    EXPECT_THAT(User.Shown, ElementsAre("Save History on Exit?"));
+    EXPECT_EQ(LinesOf(UserFile("Processes/Processes.txt")).size(), 3);
 }
 
 TEST_F(Panels, AProcessWithDataFilesIsNotAddedWithItsParameters)

@@ -60,5 +60,22 @@ TEST_F(HelpDocumentsTest, OnlineHelpUsesTheAddressOfTheSettings)
     EXPECT_EQ(Desktop.Opened.first().toString(), "https://example.org/cdp/" + line.section(']', 1).trimmed());
 }
 
+TEST_F(HelpDocumentsTest, EveryOnlinePageIsADocumentAndTheMixProcessesOpenTheirOwnSection)
+{
+    for (const QString& line : LinesOf(State.Folders.BatDir + "CDPURL.txt"))
+        EXPECT_TRUE(line.section(']', 1).trimmed().section('#', 0, 0).endsWith(".htm")) << line.toStdString();
+
+    State.Options.UseWebDocs = true;
+    const std::pair<int, const char*> pages[] = {
+        {240, "csysutil.htm#columns"}, {2461, "csysutil.htm#columns"},   {174, "cgromixr.htm#getlevel"},
+        {179, "cgromixr.htm#mix"},     {180, "cgromixr.htm#syncattack"}, {1791, "cgromc.htm#newmix"},
+    };
+    for (const auto& [process, page] : pages) {
+        Engine.Help.ShowCdpHelpForProcess(process);
+        ASSERT_EQ(Desktop.Opened.size(), 1) << process;
+        EXPECT_EQ(Desktop.Opened.takeFirst().toString(), State.Settings.WebDocsBase + page) << process;
+    }
+}
+
 } // namespace
 } // namespace kv::test

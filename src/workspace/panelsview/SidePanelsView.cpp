@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QStyle>
 
 #include <map>
@@ -55,26 +56,27 @@ public:
         : QObject(combo), m_combo(combo), m_onEnter(std::move(onEnter)), m_toGrid(std::move(toGrid))
     {
         combo->installEventFilter(this);
-        // The first press of a double click opens the list over the box, and the second picks the entry under it.
-        connect(combo, &QComboBox::activated, this, [this] {
-            if (m_opened.isValid() && m_opened.elapsed() < QApplication::doubleClickInterval()) {
-                m_opened.invalidate();
-                m_onEnter();
-            }
-        });
+        // The first press of a double click opens the list, so the second lands on the list or beside it.
+        combo->view()->viewport()->installEventFilter(this);
+        combo->view()->parentWidget()->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::MouseButtonPress && !m_combo->view()->isVisible())
+        const QEvent::Type type = event->type();
+        if (watched == m_combo && type == QEvent::MouseButtonPress && !m_combo->view()->isVisible())
             m_opened.start();
-        if (event->type() == QEvent::MouseButtonDblClick) {
-            m_combo->hidePopup();
-            m_onEnter();
-            return true;
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+            if (watched == m_combo && type == QEvent::MouseButtonDblClick)
+                return Chosen(-1);
+            if (watched != m_combo && m_opened.isValid() && m_opened.elapsed() < QApplication::doubleClickInterval()) {
+                const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+                const bool onEntry = watched == m_combo->view()->viewport();
+                return Chosen(onEntry ? m_combo->view()->indexAt(at).row() : -1);
+            }
         }
-        if (event->type() != QEvent::KeyPress)
+        if (type != QEvent::KeyPress || watched != m_combo)
             return false;
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !m_combo->view()->isVisible()) {
@@ -89,6 +91,19 @@ protected:
     }
 
 private:
+    /// The entry double-clicked, or -1 for the one shown.
+    bool Chosen(int row)
+    {
+        m_opened.invalidate();
+        m_combo->hidePopup();
+        if (row >= 0 && row != m_combo->currentIndex()) {
+            m_combo->setCurrentIndex(row);
+            emit m_combo->activated(row);
+        }
+        m_onEnter();
+        return true;
+    }
+
     QComboBox* m_combo;
     Handler m_onEnter;
     Handler m_toGrid;

@@ -44,7 +44,7 @@ TLaunchfm::TLaunchfm(Engine& engine) : MainFrame(engine.State), m_engine(engine)
 
 void TLaunchfm::FormActivate()
 {
-    m_gridView->SetVisibleRows(m_engine.State.Settings.VisibleRows);
+    FitVisibleRows();
     if (const QString file = std::exchange(CommandLineFile, {}); FileExists(file)) {
         m_engine.Navigator.SelectGridCell({1, 0});
         m_engine.Loader.LoadFile(LoadKind::RowSource, file);
@@ -53,6 +53,19 @@ void TLaunchfm::FormActivate()
     }
     m_engine.State.Patch.RunPatchInCell = false;
     FocusGrid();
+}
+
+// Only a new number of rows moves the window's edge, so that a height the user gave it stays.
+void TLaunchfm::FitVisibleRows()
+{
+    const int rows = m_engine.State.Settings.VisibleRows;
+    m_gridView->SetVisibleRows(rows);
+    if (std::exchange(m_fittedRows, rows) == rows || !isVisible() || isMaximized() || isFullScreen())
+        return;
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const int lacking = m_gridView->sizeHint().height() - m_gridView->height();
+    if (lacking != 0)
+        ResizeWithinScreen(this, {width(), height() + lacking});
 }
 
 void TLaunchfm::closeEvent(QCloseEvent* event)

@@ -31,12 +31,15 @@ private:
     void AddGrid();
     void AddProcessMenus();
     void AddOwnControls();
+    /// Makes the window as tall as the grid's visible rows need, when their number has changed.
+    void FitVisibleRows();
     /// Sees every key before the focused control does. True when the key was used.
     bool FormKeyDown(const QKeyEvent& key);
 
     Engine& m_engine;
     PatchGridView* m_gridView = nullptr;
     PlayerPanel* m_player = nullptr;
+    int m_fittedRows = 0;
 };
 
 } // namespace kv

@@ -84,7 +84,7 @@ public:
     kv::MarkerCommands MarkerCommands{Markers, User, State.Folders, kMainPlace};
     GridModel Grid;
     Conversions Convert{State, User, Grid, Writer, Runner};
-    TInfoFm InfoFm{State.Folders, Runner};
+    TInfoFm InfoFm{State.Folders, Runner, User};
     kv::History History{State, Grid, User};
     kv::Report Report{State, User};
     CellDisplay Display{State, Grid};

@@ -54,8 +54,11 @@ QString TInfoFm::ReportOn(const QString& file) const
     if (LowerExtensionOf(file) == ".wav")
         lines << "sfprops " + subject + " >>" + target;
     lines << "echo  ----- SFLEN FINISHED -----";
-    if (!WriteScratchLines(m_folders.TempDir + script, lines))
+    if (!WriteScratchLines(m_folders.TempDir + script, lines)) {
+        m_dialogs.Note("ERROR: Missing Script: " + script + "\nIt cannot be written in the temporary folder " +
+                       m_folders.TempDir);
         return {};
+    }
 
     m_runner.RunHidden(m_folders.TempDir, script, {.SaveReport = false});
     return LinesOf(result).join('\n');

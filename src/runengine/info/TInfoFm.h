@@ -14,12 +14,16 @@ struct FileInfoAnswer {
     bool Refused = false;
 };
 
-/// The file-information query. It shows nothing and leaves the report of the last run alone.
+/// The file-information query. It leaves the report of the last run alone, and shows nothing unless its script cannot
+/// be written.
 ///
 /// Every run asks about its input and its output, some of them twice, so an answer is kept until its file changes.
 class TInfoFm {
 public:
-    TInfoFm(const Folders& folders, ScriptRunner& runner) : m_folders(folders), m_runner(runner) {}
+    TInfoFm(const Folders& folders, ScriptRunner& runner, Dialogs& dialogs)
+        : m_folders(folders), m_runner(runner), m_dialogs(dialogs)
+    {
+    }
 
     /// The channels of a data file are those of the set of channel files that it heads.
     FileInfoAnswer Query(const QString& file);
@@ -44,6 +48,7 @@ private:
 
     const Folders& m_folders;
     ScriptRunner& m_runner;
+    Dialogs& m_dialogs;
     QHash<QString, Remembered> m_answers;
 };
 

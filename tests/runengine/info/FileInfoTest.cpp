@@ -95,6 +95,14 @@ TEST_F(FileInfo, AnAnswerIsKeptUntilItsFileChanges)
     EXPECT_EQ(Engine.InfoFm.QuerySoundFileInfo(sound).Channels, 4);
 }
 
+TEST_F(FileInfo, AScriptThatCannotBeWrittenIsNamed)
+{
+    const QString sound = WriteLevels(Scratch.Path("a.wav"), 2);
+    ASSERT_TRUE(EnsureFolder(State.Folders.TempDir + "~fileinfo.bat"));
+    EXPECT_EQ(Engine.InfoFm.QuerySoundFileInfo(sound).Channels, 0);
+    EXPECT_THAT(User.Shown, testing::ElementsAre(Holds("ERROR: Missing Script: ~fileinfo.bat")));
+}
+
 TEST_F(FileInfo, OneFilesFiguresNeverEndUpInAnotherCell)
 {
     Engine.Loader.LoadFile(LoadKind::RowSource, WriteLevels(Scratch.Path("a.wav"), 2, 3));

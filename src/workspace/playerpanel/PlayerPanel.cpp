@@ -74,7 +74,7 @@ void PlayerPanel::AddControls()
 
     m_markerRow->addStretch();
     m_markerRow->addWidget(TextButton(
-        "CutBtn", "CUT", [this] { CutBtnClick(); }, "Cut portion at Markers or LoopPoints (Shift+Ctrl+K)"));
+        "CutBtn", "CUT", [this] { CutBtnClick(); }, "Cut portion at Markers or LoopPoints (Ctrl+K)"));
 }
 
 void PlayerPanel::AddScopeBox()

@@ -55,17 +55,17 @@ void TLaunchfm::FormActivate()
     FocusGrid();
 }
 
-// Only a new number of rows moves the window's edge, so that a height the user gave it stays.
+// Only a new number of rows moves the window's edge, so that a height the user gave it stays. The grid's part of the
+// window changes by the difference between the rows it had and the rows it is to show.
 void TLaunchfm::FitVisibleRows()
 {
     const int rows = m_engine.State.Settings.VisibleRows;
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const int gridHeight = m_gridView->height();
     m_gridView->SetVisibleRows(rows);
     if (std::exchange(m_fittedRows, rows) == rows || !isVisible() || isMaximized() || isFullScreen())
         return;
-    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    const int lacking = m_gridView->sizeHint().height() - m_gridView->height();
-    if (lacking != 0)
-        ResizeWithinScreen(this, {width(), height() + lacking});
+    ResizeWithinScreen(this, {width(), height() - gridHeight + m_gridView->sizeHint().height()});
 }
 
 void TLaunchfm::closeEvent(QCloseEvent* event)

@@ -17,7 +17,7 @@ constexpr ProcessSet kTakingAnyFile{"151, 439, 800"};
 
 /// The first ten entries of the dialogs' filters, with the patterns of breakpoint files left open.
 const QString kTypeFilter =
-    "Soundfiles (*.wav, *.aif)|*.wav;*.aif|Analysis files (*.ana)|*.ana|Pitch files (*.frq)|*.frq|"
+    "Soundfiles (*.wav, *.aif, *.aiff)|*.wav;*.aif;*.aiff|Analysis files (*.ana)|*.ana|Pitch files (*.frq)|*.frq|"
     "Transposn files (*.trn)|*.trn|Formant files (*.for)|*.for|Envelope files (*.evl)|*.evl|"
     "Breakpt files %1|Text files (*.txt)|*.txt|Mixfiles (*.mix)|*.mix|Any files (*.*)|*.*";
 

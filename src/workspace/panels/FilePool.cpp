@@ -31,7 +31,7 @@ bool FilePool::LoadPoolFile(const QString& file)
 {
     if (!FileExists(file))
         return false;
-    const QString extension = ExtensionOf(file);
+    const QString extension = LowerExtensionOf(file);
     if (extension != ".lst" && extension != ".txt") {
         m_use.State.Speech.SpeakText("Message: Pool File has invalid extension: not .lst or .txt");
         m_use.User.Note("Pool File has invalid extension (not .lst or .txt):\n" + file + "\n" +

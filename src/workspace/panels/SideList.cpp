@@ -139,7 +139,7 @@ bool ListFileExists(const QString& file)
 
 bool IsTextListFile(const QString& file, const QString& kind, SpeechChannel& speech, Dialogs& user)
 {
-    if (ExtensionOf(file) == ".txt")
+    if (LowerExtensionOf(file) == ".txt")
         return true;
     speech.SpeakText("Message: " + kind + " File has invalid extension: not .txt");
     user.Note(kind + " File has invalid extension (not .txt):\n" + file + "\nProbably not a " + kind +

@@ -47,7 +47,7 @@ void SpareSlot::CurrentToSpareFile()
     const QString file = m_use.Grid.Cell(m_use.Grid.Current()).OutFile;
     const int type = int(FileTypeOf(file));
     const bool text = (type >= 7 && type <= 9) || (type >= 71 && type <= 89) ||
-                      QStringList{".brk", ".pch", ".env"}.contains(ExtensionOf(file));
+                      QStringList{".brk", ".pch", ".env"}.contains(LowerExtensionOf(file));
     if (!text)
         return m_use.User.Error("Unsuitable file type.\n(The Spare File slot is for text files only.)", kMainPlace);
     if (!FileExists(file))
@@ -62,7 +62,7 @@ void SpareSlot::SpareFileToSource()
     const QString file = state.Panels.SpareFile();
     const FileType type = FileTypeOf(file);
     const bool accepted =
-        (IsBinaryType(type) && !file.contains("vu")) || QStringList{".pch", ".env"}.contains(ExtensionOf(file));
+        (IsBinaryType(type) && !file.contains("vu")) || QStringList{".pch", ".env"}.contains(LowerExtensionOf(file));
     if (!accepted)
         return m_use.User.Error("Sorry! This file type cannot be processed on the Patchgrid.", kMainPlace);
     if (state.Patch.CopyPending())

@@ -56,7 +56,7 @@ int ChooseProcessVariant(int process, const QString& cdpDir, const QString& sele
     }
     for (const FileTypeVariants& variants : kFileTypeVariants) {
         if (variants.front() == process) {
-            const auto type = std::find(kExtensions.begin(), kExtensions.end(), ExtensionOf(selectedFile));
+            const auto type = std::find(kExtensions.begin(), kExtensions.end(), LowerExtensionOf(selectedFile));
             return type == kExtensions.end() ? 0 : variants[type - kExtensions.begin()];
         }
     }

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPushButton>
 
 namespace kv::test {
 namespace {
@@ -45,6 +46,23 @@ TEST_F(ParameterPage, ASpeedChangeEndsInTheNextCell)
     const QString history = App->Engine.History.Lines().join('\n');
     EXPECT_THAT(history, Holds("modify speed 2"));
     EXPECT_THAT(history, Holds("SEMITONES:\t12"));
+}
+
+TEST_F(ParameterPage, WithoutItsProgramThePageShowsButCannotRender)
+{
+    App->Engine.Opener.RouteOpenedFile(
+        WriteSound(Scratch.Path("two seconds.wav"), {88200, 44100, 1, Encoding::Bits16}, Counting));
+    App->Engine.State.Folders.CDPDir = Scratch.Folder("no programs");
+    TGenFm3& page = App->GenFm3;
+    bool renderable = true;
+    WhenShown(page, [&] {
+        renderable = Find<QPushButton>(page, "OKBtn").isEnabled() || Find<QAction>(page, "Render1").isEnabled();
+        Click(page, "CancelBtn");
+    });
+    Click(App->Launchfm, "Speed2");
+    EXPECT_FALSE(renderable);
+    EXPECT_THAT(User.Shown, testing::Contains(Holds("The required program (modify)")));
+    EXPECT_FALSE(App->Engine.Grid.CellOccupied({1, 1}));
 }
 
 TEST_F(ParameterPage, TakesTheMarkersWholeAndReturnsThemOnlyWhenAsked)

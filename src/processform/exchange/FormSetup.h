@@ -68,6 +68,8 @@ struct FormSetup {
     bool UseWebDocs = false;
     bool UseGlobalPresets = false;
     bool ResetOnExit = false;
+    /// The CDP program that the process needs and that is not installed; empty when it is there.
+    QString MissingProgram;
 };
 
 } // namespace kv

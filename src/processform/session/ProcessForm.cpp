@@ -63,7 +63,7 @@ void ProcessForm::PrepareForProcess(const FormSetup& setup)
 
 bool ProcessForm::Render()
 {
-    if (!m_open)
+    if (!m_open || !Page.Setup.MissingProgram.isEmpty())
         return false;
     m_renderedProcess = Page.ProcessNo();
     m_renderedInfile = Page.Setup.Infile;

@@ -66,7 +66,7 @@ void TGenFm3::AddCommands()
 {
     const auto render = [this] { m_form.Render(); };
     const auto reset = [this] { m_form.Reset(); };
-    QPushButton* ok = TextButton("OKBtn", "RENDER", render, "Run the process with these settings");
+    QPushButton* ok = m_render = TextButton("OKBtn", "RENDER", render, "Run the process with these settings");
     SetLook(ok, Look::Primary);
     ok->setMinimumWidth(ok->fontMetrics().horizontalAdvance("RENDER") * 5 / 2);
     m_frame->Add(PagePlace::Actions, TextButton("ResetBtn", "RESET", reset, "Reset the page to its defaults"));
@@ -79,6 +79,7 @@ void TGenFm3::AddCommands()
     QAction* renderItem =
         m_frame->Section(PageSection::FileRun).Item("Render1", "RENDER Process", "Ctrl+Return", render);
     renderItem->setShortcuts({renderItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    m_renderItem = renderItem;
     m_frame->Section(PageSection::FilePage).Item("Resetpage1", "&Reset Page (all defaults)", {}, reset);
     m_frame->Section(PageSection::FileExit).Item("CancelExit1", "CANCEL+EXIT", "Esc", [this] {
         if (!m_frame->HandleEscape())
@@ -107,6 +108,12 @@ void TGenFm3::ShowPage()
     ResizeWithinScreen(this, {width, starting.height()});
     PlaceAsPage(this, enlarge);
     FocusParamSlider(m_form.Page);
+    // Without its program the process cannot run; the page still shows its parameters.
+    const QString missing = m_form.Page.Setup.MissingProgram;
+    m_render->setEnabled(missing.isEmpty());
+    m_renderItem->setEnabled(missing.isEmpty());
+    m_render->setToolTip(missing.isEmpty() ? "Run the process with these settings"
+                                           : "The CDP program " + missing + " is not installed");
     exec();
 }
 

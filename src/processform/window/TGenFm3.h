@@ -7,6 +7,9 @@
 
 #include <QDialog>
 
+class QAction;
+class QPushButton;
+
 namespace kv {
 
 /// The window of the parameter page, shown whenever `form` is opened. Features bring their own controls and menu items
@@ -38,6 +41,8 @@ private:
     const Options& m_options;
     PageFrame* m_frame = nullptr;
     ParamBox* m_params = nullptr;
+    QPushButton* m_render = nullptr;
+    QAction* m_renderItem = nullptr;
 };
 
 } // namespace kv

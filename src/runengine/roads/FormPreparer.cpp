@@ -4,6 +4,7 @@
 #include "platform/text/Text.h"
 #include "runengine/scripts/ScriptKind.h"
 #include "workspace/grid/ChannelFiles.h"
+#include "workspace/processchecks/ProcessChecks.h"
 #include "workspace/processes/ProcessNumbers.h"
 #include "workspace/processes/ProcessSet.h"
 #include "workspace/processes/SelectionTables.h"
@@ -131,6 +132,7 @@ void FormPreparer::SetOptions(FormSetup& setup) const
     setup.UseWebDocs = options.UseWebDocs();
     setup.UseGlobalPresets = options.UseGlobalPresets();
     setup.ResetOnExit = options.ResetParamsOnExit();
+    setup.MissingProgram = MissingProgramOf(setup.ProcessNo, m_use.State.Folders.CDPDir);
 
     const Settings& settings = m_use.State.Settings;
     if (settings.FirstAudioDev > 0 && settings.LastAudioDev > 0) {

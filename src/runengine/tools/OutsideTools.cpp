@@ -81,10 +81,26 @@ void OutsideTools::OpenSoundfileViewer()
     m_dialogs.Note(note);
 }
 
+bool OutsideTools::ToolInstalled(const QString& program, const QString& tool, const QString& instead) const
+{
+    if (!FindProgram(m_state.Folders.CDPDir, program).isEmpty())
+        return true;
+    m_state.Speech.SpeakText("Message: " + tool + " is not installed.");
+    m_dialogs.Note(tool + " cannot start: its program " + NameWithoutExt(program) +
+                   " is not in the CDP programs folder (" + m_state.Folders.CDPDir +
+                   ").\nIt is not among the CDP programs built for this system." +
+                   (instead.isEmpty() ? QString() : "\n" + instead));
+    return false;
+}
+
 void OutsideTools::ViewSF1Click()
 {
     const QString file = ToolFile(true);
     if (IsFileOfType(file, FileType::Sound) || IsFileOfType(file, FileType::Analysis)) {
+        if (!ToolInstalled("Viewsf.exe", "The CDP viewer ViewSF",
+                           "A soundfile editor of your own, chosen on the settings page (F5, Soundfile Editor), "
+                           "shows sounds in its place."))
+            return;
         m_runner.ShellRun(m_state.Folders.CDPDir, CdpProgram("Viewsf.exe"), {file});
         return;
     }
@@ -110,6 +126,9 @@ void OutsideTools::Break1Click()
 {
     const QString file = ToolFile(false);
     const bool breakpoints = file.contains(".brk") && FileExists(file);
+    if (!ToolInstalled("Brkedit.exe", "The CDP breakpoint editor BreakEdit",
+                       "Graph > Breakpoint File (F6) edits breakpoint files in Kelvarinote itself."))
+        return;
     m_runner.ShellRun(m_state.Folders.CDPDir, CdpProgram("Brkedit.exe"),
                       breakpoints ? QStringList{file} : QStringList{});
 }
@@ -117,6 +136,8 @@ void OutsideTools::Break1Click()
 void OutsideTools::Grainmill1Click()
 {
     const QString file = ToolFile(false);
+    if (!ToolInstalled("Grnmill.exe", "The CDP Grain Mill", {}))
+        return;
     m_runner.ShellRun(m_state.Folders.CDPDir, CdpProgram("Grnmill.exe"),
                       FileExists(file) ? QStringList{file} : QStringList{});
 }
@@ -124,6 +145,8 @@ void OutsideTools::Grainmill1Click()
 void OutsideTools::MusiCalc1Click()
 {
     const QString own = FindProgram(m_state.Folders.HomeDir + "BIN", "Tonvalc.exe");
+    if (own.isEmpty() && !ToolInstalled("Tonvalc.exe", "The CDP pitch calculator", {}))
+        return;
     const QString program = own.isEmpty() ? CdpProgram("Tonvalc.exe") : own;
     m_runner.ShellRun(FolderOf(program), program);
 }
@@ -133,9 +156,11 @@ void OutsideTools::Calc1Click()
     const QString calculator = DesktopCalculator();
     if (!calculator.isEmpty() && m_runner.TryShellRun(FolderOf(calculator), calculator))
         return;
-    m_state.Speech.SpeakText("Error: Failed to execute Calc.exeSearch for it yourself? Yes or No?");
-    if (m_dialogs.Ask(BoxKind::Error, "Failed to execute Calc.exe\nSearch for it yourself?", Buttons::YesNo) !=
-        Answer::Yes)
+    m_state.Speech.SpeakText("Error: No calculator was found. Search for it yourself? Yes or No?");
+    if (m_dialogs.Ask(BoxKind::Error,
+                      "No calculator was found (such as gnome-calculator, kcalc or galculator).\n"
+                      "Search for it yourself?",
+                      Buttons::YesNo) != Answer::Yes)
         return;
     const QString chosen = m_dialogs.OpenFile({.Folder = QDir::rootPath(), .Filter = "Any files (*.*)|*"});
     if (chosen.isEmpty())

@@ -44,6 +44,8 @@ private:
     /// The spare file while it is in use, else the output of the selected or the current cell.
     QString ToolFile(bool selectedCell) const;
     QString CdpProgram(const QString& name) const;
+    /// False, after saying what is missing and what may stand in for it, when a CDP tool is not installed.
+    bool ToolInstalled(const QString& program, const QString& tool, const QString& instead) const;
     void RunFavouriteProgram(const QString& path);
 
     WorkspaceState& m_state;

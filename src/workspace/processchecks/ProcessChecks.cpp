@@ -39,23 +39,33 @@ constexpr ProcessSet kResynthesisedPitchProcesses{"4201, 4221, 4241, 4251, 4261,
 
 } // namespace
 
-void ProcessChecks::CheckProcessProgram(int process) const
+QString MissingProgramOf(int process, const QString& cdpFolder)
 {
     const QString program = ProgramOfProcess(process);
-    const QString& folder = m_state.Folders.CDPDir;
-    if (program.isEmpty() || !FindProgram(folder, program).isEmpty() ||
+    if (program.isEmpty() || !FindProgram(cdpFolder, program).isEmpty() ||
         IsOneOf(process, {process::RoomReverb, process::RoomResponse}))
+        return {};
+    return program;
+}
+
+void ProcessChecks::CheckProcessProgram(int process) const
+{
+    const QString& folder = m_state.Folders.CDPDir;
+    const QString program = MissingProgramOf(process, folder);
+    if (program.isEmpty())
         return;
 
     if (process == process::GrainExtend) {
-        m_dialogs.Warn("The name of this CDP program has changed to : grainex.exe.\n"
-                       "Please re-name the following in your CDP programs folder " +
-                           folder + "\ngrextend.exe --> grainex.exe",
+        m_dialogs.Warn("The name of this CDP program has changed to: grainex.\n"
+                       "Please rename it in your CDP programs folder " +
+                           folder + "\ngrextend --> grainex",
                        kMainPlace);
         return;
     }
     m_dialogs.Warn("*** THIS PROCESS IS NOT AVAILABLE ***\nThe required program (" + program +
-                       ".exe)\nis not in your CDP programs folder (" + folder + ").",
+                       ")\nis not in your CDP programs folder (" + folder +
+                       ").\nThe page opens, but cannot run it. Install CDP, or choose the folder that holds it on the "
+                       "settings page (F5).",
                    kMainPlace);
 }
 

@@ -7,6 +7,9 @@
 namespace kv {
 
 /// Each check shows its own refusal, so a caller only has to stop on false.
+/// The CDP program that the process needs and that is not in `cdpFolder`; empty when it is there or none is needed.
+QString MissingProgramOf(int process, const QString& cdpFolder);
+
 class ProcessChecks {
 public:
     ProcessChecks(WorkspaceState& state, Dialogs& dialogs) : m_state(state), m_dialogs(dialogs) {}

@@ -88,7 +88,7 @@ TEST_F(ProcessChecksTest, WarnsOfAMissingProgram)
     State.Folders.CDPDir = cdp.Path();
     for (int process : {302, 7000, 1402, 2011})
         Checks.CheckProcessProgram(process);
-    EXPECT_THAT(User.Shown, ElementsAre(Holds("grextend.exe --> grainex.exe"), Holds("(modify.exe)")));
+    EXPECT_THAT(User.Shown, ElementsAre(Holds("grextend --> grainex"), Holds("program (modify)")));
 }
 
 TEST_F(ProcessChecksTest, ASelectionOfDataNeedsTheSoundItCameFrom)

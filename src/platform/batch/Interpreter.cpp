@@ -247,7 +247,9 @@ int Interpreter::Dispatch(std::string_view text, const Streams& io, bool called)
     call.Arguments = text.substr(first.Raw.size());
     const fs::path path = FindCommand(first.Text, m_variables.SearchFolders());
     if (path.empty()) {
-        call.Error("'" + first.Text + "' is not recognized as a command, program or batch file.");
+        call.Error("'" + first.Text +
+                   "' is not a command, and no program or script of that name is in the folder of "
+                   "the script or on its PATH.");
         return m_errorLevel = kUnknownCommand;
     }
     if (!IsScript(path))

@@ -15,12 +15,12 @@ void StartCalculator(ScriptRunner& runner, SpeechChannel& speech, Dialogs& dialo
             return;
     }
 
-    speech.SpeakText("Error: Failed to execute Calc.exeSearch for it yourself? Yes or No?");
-    if (dialogs.Ask(BoxKind::Error, "Failed to execute Calc.exe\nSearch for it yourself?", Buttons::YesNo) !=
-        Answer::Yes)
+    speech.SpeakText("Error: No calculator was found. Search for it yourself? Yes or No?");
+    if (dialogs.Ask(BoxKind::Error,
+                    "No calculator was found (such as gnome-calculator, kcalc or galculator).\nSearch for it yourself?",
+                    Buttons::YesNo) != Answer::Yes)
         return;
-    if (!start(dialogs.OpenFile(
-            {.Folder = "/", .Filter = "Executables (*.exe)|*.exe|Any files (*.*)|*.*", .FilterIndex = 2})))
+    if (!start(dialogs.OpenFile({.Folder = "/", .Filter = "Any files (*.*)|*"})))
         dialogs.Inform("Calculator unavailable!");
 }
 

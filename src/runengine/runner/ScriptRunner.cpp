@@ -135,9 +135,10 @@ void ScriptRunner::ShowActivity(RunKind kind)
 bool ScriptRunner::StartMainConsole(const QString& folder, const QString& script)
 {
     if (Interpreter().isEmpty()) {
-        m_state.Speech.SpeakText("Message: Program CMD.EXE not found. Cannot run process.");
-        m_dialogs.Note("Program CMD.EXE not found.\nCannot run process.");
-        m_state.Status.State = "PROCESS CANCELLED - Cmd.exe not found";
+        m_state.Speech.SpeakText("Message: The script interpreter was not found. Cannot run process.");
+        m_dialogs.Note("The script interpreter (cmd) was not found in " + m_state.Folders.CmdDir +
+                       ".\nCannot run process. Reinstalling Kelvarinote puts it back.");
+        m_state.Status.State = "PROCESS CANCELLED - script interpreter not found";
         return false;
     }
     const bool staysOpen = kConsoleStaysOpen.Contains(m_state.Process.ProcessNo);

@@ -34,8 +34,8 @@ QString MidiConversion::ConvertMidiToSequence(const QString& midiFile)
     const Folders& folders = m_state.Folders;
     const QString program = FindProgram(folders.HomeDir + "BIN", "mf2t.exe");
     if (program.isEmpty()) {
-        m_dialogs.Error("Program \"mf2t.exe\" is not in your Kelvarinote\\BIN folder.\nPlease copy this program to " +
-                            folders.HomeDir + "BIN and try again.",
+        m_dialogs.Error("The program mf2t, which reads MIDI files, is not in the BIN folder of your program folder (" +
+                            folders.HomeDir + "BIN).\nIt is installed with Kelvarinote: reinstalling puts it back.",
                         kMainPlace);
         return {};
     }

@@ -76,7 +76,8 @@ bool Dispatcher::AcceptsPitchSynchronousRisk(int process)
                 "These programs are successful only with pitched sounds\n"
                 "that have a strong formant, such as vocal sounds.\n\n"
                 "Some non-vocal sounds will cause CDP and Kelvarinote to hang.\n"
-                "In this event, use Windows Task Manager to close the programs.\n\nCONTINUE?",
+                "In this event, end the CDP program with the system monitor, or with kill in a terminal;\n"
+                "Kelvarinote then goes on.\n\nCONTINUE?",
                 kMainPlace);
 }
 

@@ -70,7 +70,8 @@ QStringList DeviceEntries(QStringList lines)
 
 QString StoredDevice(const QString& chosen)
 {
-    return chosen.isEmpty() || chosen.contains("WaveMapper") ? kDefaultWaveDevice : chosen;
+    return chosen.isEmpty() || chosen.contains("WaveMapper") || chosen == kDefaultWaveDeviceShown ? kDefaultWaveDevice
+                                                                                                  : chosen;
 }
 
 DeviceNumbers DeviceNumbersOf(const QStringList& cleaned)

@@ -21,10 +21,10 @@ QString FindCmdFolder(const Installation& installation, Dialogs& dialogs)
     if (const QString named = qEnvironmentVariable("ComSpec"); FileExists(named))
         return FolderOf(named);
 
-    dialogs.Error("Folder of CMD.exe has not been identified (normally located in Windows\\System32).\n"
-                  "Kelvarinote must have this path to run CDP programs.\nPlease try to find CMD.exe yourself.",
+    dialogs.Error("The script interpreter (cmd), which is installed with Kelvarinote, has not been found.\n"
+                  "Kelvarinote must have it to run CDP programs.\nPlease try to find it yourself.",
                   kMainPlace);
-    return AskForProgram("cmd", "Select console program CMD.EXE", dialogs);
+    return AskForProgram("cmd", "Select the script interpreter cmd", dialogs);
 }
 
 QString FindCsoundFolder(Dialogs& dialogs)
@@ -43,9 +43,10 @@ QString FindCsoundFolder(Dialogs& dialogs)
                     "------------- CSOUND SCRIPTS -------------\n"
                     "Click NO if you do not have Csound installed\nor do not want to run Csound scripts.\n"
                     "Also de-select \"Run Csound\" in SETINGS|OPTIONS.\n\n"
-                    "Otherwise click YES to locate Csound.exe,\nwhich has not been found on your system.",
+                    "Otherwise click YES to locate the program csound,\nwhich has not been found on your system\n"
+                    "(it is installed with: sudo apt install csound).",
                     Buttons::YesNo, kMainPlace);
-    return answer == Answer::Yes ? AskForProgram("csound", "Select CSOUND program csound.exe", dialogs) : QString();
+    return answer == Answer::Yes ? AskForProgram("csound", "Select the CSOUND program csound", dialogs) : QString();
 }
 
 } // namespace kv

@@ -3,6 +3,7 @@
 #include "platform/observe/Watched.h"
 
 #include <QString>
+#include <QSysInfo>
 
 #include <span>
 
@@ -13,7 +14,17 @@ inline constexpr int kMaxRows = 16;
 inline constexpr int kMinCols = 12;
 inline constexpr int kMaxCols = 99;
 inline constexpr int kDefaultMemsize = 1000;
+
+/// The value of the settings key Winver, which older files hold: the system the program runs on.
+inline QString SystemName()
+{
+    return QSysInfo::kernelType();
+}
+
+/// As the settings file stores the system's default output, which older files name so too.
 inline const QString kDefaultWaveDevice = QStringLiteral("MediaPlayer/WaveMapper");
+/// As the settings page shows it.
+inline const QString kDefaultWaveDeviceShown = QStringLiteral("Default output of the system");
 /// The name by which settings files mean the built-in skin.
 inline const QString kBuiltInSkin = QStringLiteral("Office2007 Black");
 inline const QString kDefaultWebDocsBase = QStringLiteral("https://www.composersdesktop.com/docs/html/");
@@ -21,7 +32,7 @@ inline const QString kDefaultWebDocsBase = QStringLiteral("https://www.composers
 /// The values of the settings file other than its folders and switches.
 struct Settings {
     QString SettingsTitle;
-    QString Winver = "Win7";
+    QString Winver = SystemName();
     int Memsize = kDefaultMemsize;
     int Bitsize = 16;
     QString SoundExt = ".wav";

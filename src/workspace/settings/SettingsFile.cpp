@@ -36,7 +36,7 @@ Outcome WriteDefaultSettings(const QString& path, const Folders& folders)
         SettingLine("Projdir", WithoutFinalSeparator(folders.TempDir)),
         SettingLine("Userdir", WithoutFinalSeparator(folders.UserDir)),
         SettingLine("Helpdir", WithoutFinalSeparator(folders.HelpDir)),
-        SettingLine("Winver", "Win10"),
+        SettingLine("Winver", SystemName()),
         SettingLine("Memsize", "1000"),
         SettingLine("NoRows", "8"),
         SettingLine("VRows", "8"),

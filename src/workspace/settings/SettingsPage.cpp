@@ -128,7 +128,7 @@ QStringList BuildSettingsList(const PageSettings& page)
         if (folder.Folder != PageFolder::Project || !value.isEmpty())
             lines << SettingLine(folder.Key, value);
     }
-    lines << SettingLine("Winver", page.Winver) << SettingLine("Memsize", page.Memsize.trimmed())
+    lines << SettingLine("Winver", SystemName()) << SettingLine("Memsize", page.Memsize.trimmed())
           << SettingLine("NoRows", page.NoRows.trimmed()) << SettingLine("VRows", page.VisibleRows.trimmed())
           << SettingLine("NoCols", page.NoCols.trimmed()) << SettingLine("SFext", ".wav")
           << SettingLine("Bitsize", page.Bitsize.trimmed()) << SettingLine("Wavdev", page.WaveDevice)
@@ -165,7 +165,7 @@ bool ValidateSettings(PageSettings& page, const QString& homeDir, Dialogs& dialo
     if (page.Bitsize != "16" && page.Bitsize != "32")
         page.Bitsize = "16";
     if (page.Winver.isEmpty())
-        page.Winver = "Win7";
+        page.Winver = SystemName();
     return true;
 }
 

@@ -17,7 +17,7 @@ inline constexpr int kPageFolderCount = 6;
 struct PageSettings {
     QString Title;
     std::array<QString, kPageFolderCount> FolderBoxes;
-    QString Winver = "Win10";
+    QString Winver = SystemName();
     QString Memsize = "1000";
     QString Bitsize = "16";
     QString NoRows = "10";

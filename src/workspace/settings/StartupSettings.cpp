@@ -99,12 +99,14 @@ bool StartupSettings::LocateInterpreter(const Installation& installation)
     m_folders.CmdDir = FindCmdFolder(installation, m_dialogs);
     if (m_folders.CmdDir.isEmpty()) {
         m_dialogs.Error(
-            "Folder of CMD.exe has not been identified.\nCDP programs must have this path. Hit OK to try again.",
+            "The folder of the script interpreter (cmd) has not been identified.\nCDP programs are run through it. "
+            "Hit OK to try again.",
             kMainPlace);
         m_folders.CmdDir = FindCmdFolder(installation, m_dialogs);
     }
     if (m_folders.CmdDir.isEmpty())
-        m_dialogs.Error("Folder of CMD.exe has still not been identified.\nKelvarinote cannot run CDP programs.",
+        m_dialogs.Error("The folder of the script interpreter (cmd) has still not been identified.\n"
+                        "Kelvarinote cannot run CDP programs. Reinstalling Kelvarinote puts it back.",
                         kMainPlace);
     return !m_folders.CmdDir.isEmpty();
 }

@@ -157,7 +157,7 @@ TEnvirfm::TEnvirfm(Dialogs& dialogs) : m_dialogs(dialogs)
     m_tabs->addTab(MakeSettingsTab(), "SETTINGS");
     m_tabs->addTab(MakeOptionsTab(), "OPTIONS");
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
-        static const QString kHints[] = {kFoldersHint, "Select Operating System and values for CDP sound-processes",
+        static const QString kHints[] = {kFoldersHint, "Select values for CDP sound-processes and the patch grid",
                                          "Select defaults for Main-Page Options"};
         Hint(kHints[tab]);
     });
@@ -254,8 +254,8 @@ QWidget* TEnvirfm::MakeSettingsTab()
             lower->addWidget(button, row, 2);
         ++row;
     };
-    m_devices = Choices("WAVCombo", {kDefaultWaveDevice}, false,
-                        "Soundcard: choose MediaPlayer/Wave Mapper (recommended) or a specific sound output");
+    m_devices = Choices("WAVCombo", {kDefaultWaveDeviceShown}, false,
+                        "Sound playback: the default output of the system (recommended) or a specific sound output");
     connect(m_devices, &QComboBox::currentTextChanged, this, [this] { WAVComboChange(); });
     addRow("Sound Playback:", m_devices);
 
@@ -298,10 +298,10 @@ QWidget* TEnvirfm::MakeSettingsTab()
                               false);
                },
                "Select the pool file"));
-    m_cmdFolder = Box("Edit11", " Check / Select Path for CMD.EXE [normally in \\Windows\\System32] Leave blank if "
-                                "Win95/8 or ME.");
+    m_cmdFolder = Box("Edit11", " Check / Select the folder of the script interpreter cmd, which is installed with "
+                                "Kelvarinote.");
     m_cmdFolder->setReadOnly(true);
-    addRow("CMD.EXE folder:", m_cmdFolder,
+    addRow("Script interpreter folder:", m_cmdFolder,
            TextButton(
                "CMDEXEBtn", "CHECK", [this] { CMDEXEBtnClick(); }, "Check the folder of the command interpreter"));
     m_webDocs = Box("WebDocsEd", "Online CDP Help: the address to which the name of each process's page is added");
@@ -379,7 +379,7 @@ bool TEnvirfm::Edit(PageSettings& page, const QString& homeDir, const QString& c
     m_cmdPathConfirmed = !cmdFolder.isEmpty();
     m_accepted = false;
     m_devices->clear();
-    m_devices->addItem(kDefaultWaveDevice);
+    m_devices->addItem(kDefaultWaveDeviceShown);
     LoadAudioDevices(page.WaveDevice);
     ShowSettings();
     PlaceWindow(this, QApplication::activeWindow());
@@ -623,7 +623,7 @@ void TEnvirfm::ReadSettingsFile(const QString& path)
     m_tabs->setCurrentIndex(0);
     const QString device = m_page.WaveDevice;
     m_devices->clear();
-    m_devices->addItem(kDefaultWaveDevice);
+    m_devices->addItem(kDefaultWaveDeviceShown);
     LoadAudioDevices(device);
     ShowSettings();
 }
@@ -664,7 +664,8 @@ void TEnvirfm::SelectFile(QLineEdit* box, const FileRequest& request, bool progr
 void TEnvirfm::CMDEXEBtnClick()
 {
     Hint(m_cmdFolder->statusTip());
-    if (m_cmdPathConfirmed && !m_dialogs.Confirm("CMD.EXE: Path is correct.\nDo you really want to alter it?"))
+    if (m_cmdPathConfirmed &&
+        !m_dialogs.Confirm("Script interpreter: the folder is correct.\nDo you really want to alter it?"))
         return;
     const QString current = m_cmdFolder->text();
     const QString chosen =
@@ -672,7 +673,7 @@ void TEnvirfm::CMDEXEBtnClick()
     if (chosen.isEmpty())
         return;
     if (FindProgram(chosen, "cmd.exe").isEmpty()) {
-        m_dialogs.Note("Incorrect Path - please try again");
+        m_dialogs.Note("Incorrect folder: it holds no script interpreter cmd. Please try again");
         return;
     }
     m_cmdFolder->setText(WithoutFinalSeparator(chosen));

@@ -94,7 +94,7 @@ TEST_F(ScriptRunnerTest, ARunThatCannotStartOrEndIsNoSuccess)
     State.Folders.CmdDir = Temp;
     EXPECT_TRUE(Run({}, RunKind::Process).ErrorSeen);
     EXPECT_FALSE(Run({}, RunKind::Play).Finished);
-    EXPECT_EQ(State.Status.State(), "PROCESS CANCELLED - Cmd.exe not found");
+    EXPECT_EQ(State.Status.State(), "PROCESS CANCELLED - script interpreter not found");
 }
 
 TEST_F(ScriptRunnerTest, StartsOutsideProgramsOrSaysThatItCannot)

@@ -1,3 +1,4 @@
+#include "platform/files/Paths.h"
 #include "platform/files/TextFile.h"
 #include "tests/support/application/ApplicationTest.h"
 
@@ -29,7 +30,13 @@ TEST_F(DataFiles, VaribankDataIsMadeFromTheMarkersAndThePitchesTypedIntoTheRepor
     const QString file = Scratch.Path("bank.txt");
     User.Paths = {file};
     Click(App->Launchfm, "VFilts1");
-    EXPECT_THAT(LinesOf(file), ElementsAre("0  440 0.708 660 0.708", "1.5  330 0.708", "3  330 0.708"));
+    EXPECT_THAT(User.Shown.last(), Holds("Line 2 holds 1 values and line 1 holds 2"));
+    EXPECT_FALSE(FileExists(file));
+
+    QTest::keyClicks(&memo, " 495");
+    Click(App->Launchfm, "VFilts1");
+    EXPECT_THAT(LinesOf(file),
+                ElementsAre("0  440 0.708 660 0.708", "1.5  330 0.708 495 0.708", "3  330 0.708 495 0.708"));
     EXPECT_EQ(engine.State.Status.State(), "Varibank data saved to file: " + file);
 }
 

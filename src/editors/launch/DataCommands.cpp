@@ -5,6 +5,7 @@
 #include "platform/files/FileOperations.h"
 #include "platform/files/Paths.h"
 #include "platform/files/TextFile.h"
+#include "platform/text/Text.h"
 #include "workspace/filetypes/FileType.h"
 #include "workspace/processes/ProcessNumbers.h"
 #include "workspace/processes/ShortNames.h"
@@ -142,6 +143,16 @@ void DataCommands::VFilts1Click()
     if (pitches.isEmpty()) {
         m_use.User.Note("No pitch or freq. data entered!");
         return;
+    }
+    // The filter refuses a file whose lines have unequal numbers of values, so they are put right here.
+    for (qsizetype line = 1; line < pitches.size(); ++line) {
+        if (Words(pitches[line]).size() != Words(pitches[0]).size()) {
+            m_use.User.Note(kVaribankBanner + "Line " + QString::number(line + 1) + " holds " +
+                            QString::number(Words(pitches[line]).size()) + " values and line 1 holds " +
+                            QString::number(Words(pitches[0]).size()) +
+                            ".\nPlease enter the same number on each line and select this Menu Item again.");
+            return;
+        }
     }
 
     const QString prompt = "Enter Amplitude value (e.g. 0.708 or -3dB)";

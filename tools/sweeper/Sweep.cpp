@@ -47,6 +47,8 @@ constexpr const char* kProgramsVariable = "KV_SWEEP_PROGRAMS";
 constexpr const char* kLogVariable = "KV_SWEEP_LOG";
 constexpr auto kTimeLimit = std::chrono::seconds(120);
 constexpr double kSelectionStart = 0.5, kSelectionEnd = 2.0;
+/// The sounds of the material that each mode runs on, whole and on a Selection.
+constexpr int kMaterialPerMode = 2;
 
 /// Nothing is heard: the sweep only wants the files.
 class NoSpeakers : public AudioOutput {
@@ -66,6 +68,38 @@ QList<int> PageNumbers(const QString& batDir)
         }
     }
     return numbers;
+}
+
+/// The program and sub-program of each page.
+std::map<int, QStringList> PagePrograms(const QString& batDir)
+{
+    std::map<int, QStringList> programs;
+    for (const char* name : {"CmdData.txt", "CmdData2.txt"}) {
+        for (const QString& line : LinesOf(batDir + QString(name))) {
+            const QStringList fields = line.split(',');
+            if (line.startsWith('[') && fields.size() > 5)
+                programs[fields[0].mid(1).chopped(1).toInt()] = {fields[4].trimmed(), fields[5].trimmed()};
+        }
+    }
+    return programs;
+}
+
+/// The kinds of material that a composer brings to a process: sounds with silences to those that find grains or
+/// gaps, pitched sounds to those that follow a pitch, and any sound to the rest.
+QStringList KindsForProcess(int process, int mode, const QStringList& program)
+{
+    static const QStringList findsGaps{"grain",  "grainex",  "constrict",      "envspeak",          "retime",
+                                       "shrink", "peakfind", "housekeep gate", "housekeep extract", "sndinfo findhole"};
+    static const QStringList followsPitch{"repitch", "pitch", "pitchinfo", "ptobrk", "psow", "spectune", "tunevary"};
+    const QString name = program.value(0), both = program.join(' ');
+    if (findsGaps.contains(name) || findsGaps.contains(both))
+        return {"plucks"};
+    const ProcessFileTypes types = GetProcessFileTypes(process, mode);
+    const FileType further = InputTypeCode(std::abs(ChosenInputsCode(process, mode)));
+    const auto pitchData = [](FileType type) { return type == FileType::Pitch || type == FileType::Transposition; };
+    if (followsPitch.contains(name) || pitchData(types.InType) || pitchData(further))
+        return {"pitched", "speech"};
+    return {};
 }
 
 /// The sounds that every process is tried on, three seconds long: pitched notes that attack and decay. A little exact
@@ -111,11 +145,31 @@ public:
         MakeLoggingFolder(ProgramsFolder(installation, options), m_programs,
                           QCoreApplication::applicationDirPath() + "/kelvarinote-sweep-standin");
         qputenv(kLogVariable, m_log.toUtf8());
-        m_inputs = options.Inputs.isEmpty() ? MakeSounds(scratch) : options.Inputs;
+        if (!options.Material.isEmpty()) {
+            QString problem;
+            m_material = ReadMaterial(options.Material, problem);
+            for (const Material& sound : m_material)
+                m_inputs << sound.File;
+        }
+        if (m_inputs.isEmpty())
+            m_inputs = options.Inputs.isEmpty() ? MakeSounds(scratch) : options.Inputs;
+        m_programs_of_pages = PagePrograms(installation.ShippedDataDir() + "BAT/");
         InstallShippedData(installation.ShippedDataDir(), m_template);
     }
 
-    const QStringList& Inputs() const { return m_inputs; }
+    /// The sounds to try the mode on, in order, and how many of those that it takes are run.
+    std::pair<QStringList, int> InputsFor(int process, int mode) const
+    {
+        if (m_material.isEmpty())
+            return {m_inputs, int(m_inputs.size())};
+        const auto page = m_programs_of_pages.find(process);
+        const QStringList program =
+            page != m_programs_of_pages.end() ? page->second : QStringList{ProgramOfProcess(process)};
+        QStringList files;
+        for (const Material& sound : ChooseMaterial(m_material, KindsForProcess(process, mode, program), process, mode))
+            files << sound.File;
+        return {files, kMaterialPerMode};
+    }
 
     /// The command lines since the last call.
     QStringList TakeCommands()
@@ -182,7 +236,7 @@ public:
         }
         engine.Hosts.Form = &engine.Form;
         engine.Form.Operate = [&] { engine.Form.Render(); };
-        SweepMixEditor mixEditor(engine.State.Folders.TempDir, m_inputs);
+        SweepMixEditor mixEditor(engine.State.Folders.TempDir, SoundsToMixWith(input));
         engine.Hosts.MixEditor = &mixEditor;
         QList<CellPos> further;
         for (int row = 2; row <= sources; ++row)
@@ -269,6 +323,20 @@ public:
     }
 
 private:
+    /// A mix holds sounds of one sample rate.
+    QStringList SoundsToMixWith(const QString& input) const
+    {
+        const auto own = std::ranges::find(m_material, input, &Material::File);
+        if (own == m_material.end())
+            return m_inputs;
+        QStringList sounds;
+        for (const Material& sound : m_material) {
+            if (sound.Rate == own->Rate && sound.Kind != "long")
+                sounds << sound.File;
+        }
+        return sounds;
+    }
+
     /// As a user does: the pitch of the sound as breakpoints, turned into ratios.
     static CellPos MakeRatios(Engine& engine, int row)
     {
@@ -277,16 +345,30 @@ private:
         return engine.Grid.LastCell(row);
     }
 
-    /// A file for a process that reads the spare file: an example, or a mix of the input.
-    static QString SpareFile(const QString& kind, const QString& home, const QString& input, int channels)
+    /// A file for a process that reads the spare file: an example, or a mix of the input. A mixfile holds mono and
+    /// stereo sounds under names without blanks, so a composer mixes a copy, or a narrower sound of the same rate.
+    QString SpareFile(const QString& kind, const QString& home, const QString& input, int channels) const
     {
         if (kind == "breakpoint")
             return home + "Examples/envelope-points.brk";
         if (kind != "mix")
             return home + "Examples/synth-spectrum.txt";
+        QString sound = input;
+        if (channels > 2) {
+            for (const QString& other : SoundsToMixWith(input)) {
+                const auto known = std::ranges::find(m_material, other, &Material::File);
+                if (known != m_material.end() && known->Channels <= 2) {
+                    sound = other;
+                    channels = known->Channels;
+                    break;
+                }
+            }
+        }
+        const QString copy = home + "TEMP/sweep-sound." + QFileInfo(sound).suffix();
+        QFile::copy(sound, copy);
         const QString mix = home + "TEMP/sweep.mix";
         const QString line = channels == 1 ? " 0.0 1 1.0 C" : " 0.0 2 1.0 L 1.0 R";
-        WriteLines(mix, {input + line, input + " 1.0" + line.mid(4)});
+        WriteLines(mix, {copy + line, copy + " 1.0" + line.mid(4)});
         return mix;
     }
 
@@ -357,6 +439,8 @@ private:
     QString m_log;
     QString m_template = m_scratch + "first-start/";
     QStringList m_inputs;
+    QList<Material> m_material;
+    std::map<int, QStringList> m_programs_of_pages;
     std::map<int, Job> m_makers;
 };
 
@@ -485,13 +569,19 @@ Tally RunJobs(const Installation& installation, const Options& options, const Ne
                 continue;
             }
             QString firstTaken;
-            for (const QString& input : runner.Inputs()) {
+            const auto [inputs, wanted] = runner.InputsFor(job.Process, mode);
+            const bool chosen = wanted < inputs.size();
+            int taken = 0;
+            for (const QString& input : inputs) {
+                if (taken >= wanted)
+                    break;
+                bool refused = false;
                 for (const bool onSelection : {false, true}) {
                     if (onSelection && !CanRunOnSelection(job.Process))
                         continue;
                     // A process that makes a source of its own is the same on any input.
                     if (GetProcessFileTypes(job.Process, mode).InType == FileType::None &&
-                        (onSelection || input != runner.Inputs().front()))
+                        (onSelection || input != inputs.front()))
                         continue;
                     Runner::Preparation preparation;
                     Attempt attempt = runner.Run(job.Process, mode, input, onSelection, preparation);
@@ -517,10 +607,13 @@ Tally RunJobs(const Installation& installation, const Options& options, const Ne
                         runner.TakeCommands().filter(QRegularExpression("^(?!sndinfo |sfprops )"));
                     log << commands;
                     if (attempt.Refused) {
-                        report.Skipped(QString("process %1 mode %2: takes no input like %3")
-                                           .arg(job.Process)
-                                           .arg(mode)
-                                           .arg(InputLabel(input, onSelection)));
+                        // Of chosen material, only a mode that takes none of it is worth a line.
+                        if (!chosen)
+                            report.Skipped(QString("process %1 mode %2: takes no input like %3")
+                                               .arg(job.Process)
+                                               .arg(mode)
+                                               .arg(InputLabel(input, onSelection)));
+                        refused = !onSelection;
                         break;
                     }
                     if (firstTaken.isEmpty())
@@ -537,7 +630,11 @@ Tally RunJobs(const Installation& installation, const Options& options, const Ne
                                            commands.isEmpty() ? QString("no command") : commands.last(),
                                            attempt.Problem));
                 }
+                if (!refused)
+                    ++taken;
             }
+            if (chosen && firstTaken.isEmpty())
+                report.Skipped(QString("process %1 mode %2: takes none of the material").arg(job.Process).arg(mode));
             if (options.Limits && !firstTaken.isEmpty() && IsParameterForm(EditorKindOfProcess(job.Process))) {
                 const LoadedDescription page = LoadProcessDescription(batDir, job.Process);
                 for (const auto& change : LimitChanges(page.Description)) {
@@ -550,6 +647,37 @@ Tally RunJobs(const Installation& installation, const Options& options, const Ne
         log.clear();
     }
     return tally;
+}
+
+QList<Material> ReadMaterial(const QString& dir, QString& problem)
+{
+    const QString folder = AsFolder(dir);
+    const QStringList lines = LinesOf(folder + "material.tsv");
+    QList<Material> material;
+    for (const QString& line : lines.mid(1)) {
+        const QStringList fields = line.split('\t');
+        if (fields.size() == 5 && QFileInfo(folder + fields[4]).isFile())
+            material << Material{fields[0], fields[1].toInt(), fields[2].toInt(), fields[3], folder + fields[4]};
+    }
+    if (material.isEmpty())
+        problem = folder + "material.tsv lists no sound that is there; make it with tools/make-material " + dir;
+    return material;
+}
+
+QList<Material> ChooseMaterial(const QList<Material>& material, const QStringList& kinds, int process, int mode)
+{
+    QList<Material> fitting, rest;
+    for (const Material& sound : material)
+        (kinds.isEmpty() || kinds.contains(sound.Kind) ? fitting : rest) << sound;
+    // A step prime to the count of sounds walks through all of them, so neighbouring modes get other layouts.
+    const auto rotated = [&](const QList<Material>& sounds) {
+        QList<Material> order;
+        const qsizetype count = sounds.size();
+        for (qsizetype i = 0; i < count; ++i)
+            order << sounds[(process * 7 + mode * 5 + i) % count];
+        return order;
+    };
+    return rotated(fitting) + rotated(rest);
 }
 
 QString ProgramsFolder(const Installation& installation, const Options& options)

@@ -16,6 +16,8 @@ struct Options {
     QString CdpDir;
     /// Empty for the sounds that the sweep makes.
     QStringList Inputs;
+    /// A folder that tools/make-material filled; each mode then runs on a few of its sounds, chosen by kind.
+    QString Material;
     QList<int> Only;
     QString Log;
     /// The list of CDP's own faults; read only when the sweep runs real programs.
@@ -35,6 +37,23 @@ struct Plan {
     /// "process 1502: opens the breakpoint editor".
     QStringList Skipped;
 };
+
+/// A sound that tools/make-material made: "speech", "pitched", "plucks", "noise" or "long", and its layout.
+struct Material {
+    QString Kind;
+    int Channels = 0;
+    int Rate = 0;
+    QString Format; ///< "16", "24" or "float".
+    QString File;
+};
+
+/// The sounds that DIR/material.tsv lists; `problem` says why there are none.
+QList<Material> ReadMaterial(const QString& dir, QString& problem);
+
+/// The material that a composer would try the process on: the sounds of its kinds first, taken in turn from a place
+/// that the process and mode fix, so that the layouts vary from one process to the next; then the rest, for a
+/// process that refuses every sound of its kinds.
+QList<Material> ChooseMaterial(const QList<Material>& material, const QStringList& kinds, int process, int mode);
 
 /// Every process that a menu, a process grid or a page reaches, and why some are not run.
 Plan MakePlan(const Installation& installation, const QString& cdpDir, const QList<int>& only);

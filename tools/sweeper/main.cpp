@@ -1,4 +1,5 @@
-// tools/sweep [--cdp DIR] [--input FILE]... [--only NUMBER]... [--log FILE] [--limits] [--jobs N] [--faults FILE]
+// tools/sweep [--cdp DIR] [--input FILE]... [--only NUMBER]... [--log FILE] [--material DIR] [--limits] [--jobs N]
+// [--faults FILE]
 //
 // Runs every process that a menu, a process grid or a page reaches, in each of its modes, on each input that it takes,
 // whole and on a Selection, through the dispatcher, the page, the script writer, the batch interpreter and the
@@ -38,7 +39,7 @@ void Print(const QString& line)
 {
     std::fprintf(stderr,
                  "%s\nusage: tools/sweep [--cdp DIR] [--input FILE]... [--only NUMBER]... [--log FILE] "
-                 "[--limits] [--jobs N] [--faults FILE]\n",
+                 "[--material DIR] [--limits] [--jobs N] [--faults FILE]\n",
                  problem.toUtf8().constData());
     std::exit(2);
 }
@@ -72,6 +73,8 @@ Arguments Parse(QStringList words)
                 Usage("--only takes a process number.");
         } else if (word == "--log") {
             options.Log = QFileInfo(value()).absoluteFilePath();
+        } else if (word == "--material") {
+            options.Material = QFileInfo(value()).absoluteFilePath();
         } else if (word == "--faults") {
             options.Faults = QFileInfo(value()).absoluteFilePath();
         } else if (word == "--limits") {
@@ -94,6 +97,8 @@ QStringList WorkerArguments(const Options& options, const QString& log)
         words << "--cdp" << options.CdpDir;
     for (const QString& input : options.Inputs)
         words << "--input" << input;
+    if (!options.Material.isEmpty())
+        words << "--material" << options.Material;
     for (const int process : options.Only)
         words << "--only" << QString::number(process);
     if (!log.isEmpty())
@@ -218,6 +223,11 @@ int main(int argc, char** argv)
     const Arguments arguments = Parse(QCoreApplication::arguments());
     const Options& options = arguments.Sweep;
     const Installation installation = Installation::OfThisProgram();
+    if (!options.Material.isEmpty()) {
+        QString problem;
+        if (ReadMaterial(options.Material, problem).isEmpty())
+            Usage(problem);
+    }
     if (!options.CdpDir.isEmpty()) {
         const QStringList problems = ReadCdpFaults(options.Faults).Problems;
         for (const QString& problem : problems)

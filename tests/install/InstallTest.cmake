@@ -35,4 +35,20 @@ set(starter "CDPDir\t= ${prefix}/libexec/kelvarinote/starter")
 expect("the settings to name the starter programs: ${cdp}" cdp STREQUAL starter)
 string(FIND "${said}" "starter programs" found)
 expect("the set-up to say which CDP folder it took: ${said}" NOT found EQUAL -1)
+# CDP built into the program folder later on is taken in place of the starter programs; a folder of the user's
+# choosing stays.
+file(WRITE "${home}/CDP/modify" "#!/bin/sh\n")
+file(CHMOD "${home}/CDP/modify" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+foreach(run IN ITEMS first second)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=CDP_DIR KELVARINOTE_HOME=${home} PATH=/usr/bin:/bin
+            "${prefix}/bin/kelvarinote-setup"
+        RESULT_VARIABLE result OUTPUT_VARIABLE said ERROR_VARIABLE said)
+    expect("the set-up to succeed: ${said}" result EQUAL 0)
+    file(STRINGS "${home}/Kelvarinote.cfg" cdp REGEX "^CDPDir")
+    expect("the settings to name the built programs: ${cdp}" cdp STREQUAL "CDPDir\t= ${home}/CDP")
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env CDP_DIR=${prefix}/libexec/kelvarinote/starter KELVARINOTE_HOME=${home}
+        "${prefix}/bin/kelvarinote-setup" RESULT_VARIABLE result OUTPUT_QUIET ERROR_QUIET)
+file(STRINGS "${home}/Kelvarinote.cfg" cdp REGEX "^CDPDir")
+expect("the settings to keep the built programs: ${cdp}" cdp STREQUAL "CDPDir\t= ${home}/CDP")
 file(REMOVE_RECURSE ${SCRATCH})

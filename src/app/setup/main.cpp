@@ -1,5 +1,6 @@
 #include "platform/files/Installation.h"
 #include "platform/files/Paths.h"
+#include "platform/files/TextFile.h"
 #include "workspace/settings/QuietSetup.h"
 #include "workspace/settings/SettingsFile.h"
 
@@ -35,6 +36,30 @@ int Fail(const QString& message)
     return 1;
 }
 
+/// Settings that fell back on the starter programs take CDP once it is there, as when it was built after the first
+/// start; any other choice of the user's stays.
+int TakeCdpInsteadOfTheStarter(const QString& settings, const CdpChoice& cdp)
+{
+    const QString starter = WithoutFinalSeparator(Installation::OfThisProgram().StarterDir());
+    if (WithoutFinalSeparator(cdp.Folder) == starter)
+        return 0;
+    QStringList lines = LinesOf(settings);
+    for (QString& line : lines) {
+        const Setting setting = SplitKeyValue(line);
+        if (setting.Key != "CDPDir")
+            continue;
+        if (WithoutFinalSeparator(setting.Value) != starter)
+            return 0;
+        line = SettingLine("CDPDir", WithoutFinalSeparator(cdp.Folder));
+        if (const Outcome written = WriteLines(settings, lines); !written)
+            return Fail(written.Error);
+        std::cout << "Using " << cdp.Reason.toStdString()
+                  << " instead of the starter programs: " << cdp.Folder.toStdString() << '\n';
+        return 0;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -43,11 +68,13 @@ int main(int argc, char** argv)
     const QString home = FindProgramFolder();
     if (home.isEmpty())
         return Fail("Cannot create the program folder.");
-    if (FileExists(ResolveStoredPath(kSettingsFileName, home)) ||
-        FileExists(ResolveStoredPath(kOlderSettingsFileName, home)))
+    const CdpChoice cdp = ChooseCdpFolder(home);
+    const QString settings = ResolveStoredPath(kSettingsFileName, home);
+    if (FileExists(settings))
+        return TakeCdpInsteadOfTheStarter(settings, cdp);
+    if (FileExists(ResolveStoredPath(kOlderSettingsFileName, home)))
         return 0;
 
-    const CdpChoice cdp = ChooseCdpFolder(home);
     if (!FolderExists(cdp.Folder))
         return Fail("There is no folder " + cdp.Folder + " for " + cdp.Reason);
     if (const Outcome written = WriteSelfContainedSettings(home, cdp.Folder); !written)

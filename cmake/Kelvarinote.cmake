@@ -122,9 +122,10 @@ function(kv_needed_at_run_time)
     add_dependencies(runtime ${ARGN})
 endfunction()
 
-# kv_tests([LABEL name] LINKS ...): the tests of tests/a/b as the program tests/bin/tests_a_b.
+# kv_tests([LABEL name] [CDP] LINKS ...): the tests of tests/a/b as the program tests/bin/tests_a_b. CDP labels them
+# "cdp" too: they use the test double, and run once more against the real programs with KV_TEST_CDP set.
 function(kv_tests)
-    cmake_parse_arguments(arg "" "LABEL" "LINKS" ${ARGN})
+    cmake_parse_arguments(arg "CDP" "LABEL" "LINKS" ${ARGN})
     kv_folder_path(path)
     string(REPLACE "/" "_" target ${path})
     kv_program(${target} FOLDER tests/bin NO_INSTALL LINKS ${arg_LINKS} tests::support::main tests::support::basics GTest::gmock)
@@ -133,4 +134,12 @@ function(kv_tests)
         set(arg_LABEL quick)
     endif()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES PROPERTIES LABELS ${arg_LABEL})
+    if(arg_CDP)
+        add_dependencies(${target} kelvarinote-sweep-standin)
+        # The tests are found only when ctest starts, so their second label is given there, after them.
+        set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}_cdp_label.cmake)
+        file(WRITE ${script} "foreach(test IN LISTS ${target}_TESTS)\n"
+            "    set_tests_properties(\"\${test}\" PROPERTIES LABELS \"${arg_LABEL};cdp\")\nendforeach()\n")
+        set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+    endif()
 endfunction()

@@ -6,6 +6,7 @@
 #include "runengine/recipe/RecipeFiles.h"
 #include "tests/support/application/ApplicationTest.h"
 #include "tests/support/sound/Sounds.h"
+#include "workspace/filetypes/FileType.h"
 #include "workspace/processes/ProcessNumbers.h"
 
 #include <QApplication>
@@ -37,6 +38,8 @@ struct RenderingForm : ProcessFormHost {
 
 class PatchWindow : public ApplicationTest {
 protected:
+    explicit PatchWindow(Cdp cdp = Cdp::Starter) : ApplicationTest(cdp) {}
+
     void SetUp() override
     {
         ApplicationTest::SetUp();
@@ -63,9 +66,9 @@ protected:
         ASSERT_TRUE(Eng().Loader.LoadFile(LoadKind::RowSource, file));
     }
 
-    void Render(int process, const QString& program, const QString& params)
+    void Render(int process, const QString& program, const QString& params, int mode = 1)
     {
-        Form.Result.FormCommand = {.ProcessNo = process, .Mode = 1, .Program = program, .Params = params};
+        Form.Result.FormCommand = {.ProcessNo = process, .Mode = mode, .Program = program, .Params = params};
     }
 
     /// A speed curve kept in the cell's own data folder, as the page keeps the data files it writes.
@@ -86,9 +89,14 @@ protected:
             << LinesOf(Temp("~A_2.bat")).join('\n').toStdString();
     }
 
-    /// A short digest of a sound's samples; its header holds the time at which it was written.
+    /// A short digest of a sound's samples, or of a text file; the header of a sound or of the data that CDP derives
+    /// from one holds the time at which it was written.
     static QString SamplesOf(const QString& file)
     {
+        if (FileTypeOf(file) == FileType::Text || FileTypeOf(file) == FileType::Breakpoint)
+            return QCryptographicHash::hash(ReadBytes(file).value_or("missing"), QCryptographicHash::Sha1)
+                .toHex()
+                .left(8);
         std::optional<SoundFile> sound = SoundFile::Open(file);
         if (!sound)
             return "missing";
@@ -537,6 +545,137 @@ TEST_F(PatchWindow, PanelBackgroundsAndTheInputsPanelAnnounceThemselves)
     Click(App->Launchfm, "Inf2Clear1");
     EXPECT_THAT(Eng().Inputs.List.Entries(), IsEmpty());
 }
+
+/// A page cell of a round trip: the process, its mode, and its command line as the page renders it.
+struct PageCell {
+    int Process;
+    int Mode;
+    const char* Program;
+    const char* Params;
+};
+
+/// A row of three cells for a kind of cell script, whose middle cell is edited again with `Changed`.
+struct RoundTrip {
+    const char* Kind;
+    PageCell First, Middle, Last;
+    const char* Changed;
+};
+
+void PrintTo(const RoundTrip& trip, std::ostream* out)
+{
+    *out << trip.Kind;
+}
+
+const RoundTrip kRoundTrips[] = {
+    {"sound",
+     {2011, 1, "modify radical 1", ""},
+     {197, 2, "modify speed 2", "3"},
+     {2011, 1, "modify radical 1", ""},
+     "-5"},
+    {"spectral", {31, 1, "blur blur", "10"}, {31, 1, "blur blur", "4"}, {2011, 1, "modify radical 1", ""}, "20"},
+    {"analysis", {202, 1, "pvoc anal 1", ""}, {4611, 1, "stretch time 1", "2"}, {2011, 1, "modify radical 1", ""}, "3"},
+    {"pitch data",
+     {48, 1, "repitch getpitch 1", ""},
+     {427, 1, "repitch pchshift", "3"},
+     {427, 1, "repitch pchshift", "2"},
+     "-4"},
+    {"envelope",
+     {1512, 1, "envel extract 2", "5"},
+     {156, 1, "envel replot 1", "5"},
+     {156, 1, "envel replot 1", "5"},
+     "20"},
+    {"mix",
+     {2011, 1, "modify radical 1", ""},
+     {1693, 1, "modify space 1", "0.5 -p0.7 0.25"},
+     {2011, 1, "modify radical 1", ""},
+     "0.2 -p0.3 0.25"},
+};
+
+/// Against the test double, and with KV_TEST_CDP against the real programs.
+class PatchRoundTrip : public PatchWindow, public testing::WithParamInterface<RoundTrip> {
+protected:
+    PatchRoundTrip() : PatchWindow(Cdp::Double) {}
+
+    void RunCell(const PageCell& cell, const QString& params)
+    {
+        Eng().Navigator.SelectGridCell({1, Grid().LastCol(1)});
+        Render(cell.Process, QString(cell.Program) + ' ', params, cell.Mode);
+        ASSERT_TRUE(Eng().Dispatch.RunProcess(cell.Process, cell.Mode))
+            << cell.Program << '\n'
+            << LinesOf(Eng().State.Folders.BatDir + "CDPRPT.txt").join('\n').toStdString();
+    }
+
+    /// The session's own run of the row on `source`, with the middle cell's parameters as given.
+    QMap<QString, QString> MakeRow(const QString& source, const QString& middle)
+    {
+        const RoundTrip& trip = GetParam();
+        OpenRow(1, source);
+        RunCell(trip.First, trip.First.Params);
+        RunCell(trip.Middle, middle);
+        RunCell(trip.Last, trip.Last.Params);
+        EXPECT_THAT(User.Shown, IsEmpty()) << User.Shown.join('\n').toStdString();
+        EXPECT_EQ(Grid().LastCol(1), 3);
+        const QMap<QString, QString> results = Results();
+        EXPECT_THAT(results.values(), testing::Not(testing::Contains("missing")))
+            << results.keys().join(' ').toStdString();
+        return results;
+    }
+
+    void Clear()
+    {
+        User.Answers = {Answer::Yes, Answer::No};
+        Click(App->Launchfm, "ClearPatchBtn");
+        ASSERT_TRUE(Eng().Clearer.PatchIsEmpty());
+        User.Shown.clear();
+    }
+};
+
+TEST_P(PatchRoundTrip, ASavedRowLoadsRunsOnAnotherSourceAndFollowsAnEditedMiddleCell)
+{
+    const RoundTrip& trip = GetParam();
+    const QString first = Tone("first voice.wav", 900), other = Tone("other voice.wav", 500);
+    const QMap<QString, QString> onOther = MakeRow(other, trip.Middle.Params);
+    Clear();
+    const QMap<QString, QString> changedOnOther = MakeRow(other, trip.Changed);
+    Clear();
+    const QMap<QString, QString> made = MakeRow(first, trip.Middle.Params);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString file = Scratch.Path("patches/round trip.knp");
+    EnsureFolder(FolderOf(file));
+    SaveAs(file);
+    Clear();
+
+    Load(file);
+    EXPECT_THAT(User.Shown, IsEmpty()) << User.Shown.join('\n').toStdString();
+    EXPECT_EQ(Results(), made);
+    Click(App->Launchfm, "RunBtn");
+    EXPECT_EQ(Results(), made);
+
+    // Each cell's file is what the session made of the other source, before and after the middle cell is edited.
+    Eng().Navigator.SelectGridCell({1, 0});
+    User.Answers = {Answer::No};
+    Eng().Opener.RouteOpenedFile(other);
+    User.Shown.clear();
+    Click(App->Launchfm, "RunBtn");
+    EXPECT_THAT(User.Shown, IsEmpty()) << User.Shown.join('\n').toStdString();
+    EXPECT_EQ(Results(), onOther);
+
+    TakeCommands();
+    Eng().Navigator.SelectGridCell({1, 2});
+    Render(trip.Middle.Process, QString(trip.Middle.Program) + ' ', trip.Changed, trip.Middle.Mode);
+    Click(App->Launchfm, "ReEditBtn");
+    EXPECT_THAT(User.Shown, IsEmpty()) << User.Shown.join('\n').toStdString();
+    EXPECT_EQ(Results(), changedOnOther);
+    const QStringList commands = TakeCommands();
+    EXPECT_THAT(commands.filter(trip.Middle.Program).join('\n').toStdString(),
+                testing::HasSubstr(QString(trip.Changed).section(' ', 0, 0).toStdString()));
+    EXPECT_THAT(commands.filter(trip.First.Program).filter("~A_0"), IsEmpty()) << "the first cell ran again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PatchRoundTrip, testing::ValuesIn(kRoundTrips), [](const auto& test) {
+    QString name = test.param.Kind;
+    return name.replace(' ', '_').toStdString();
+});
 
 } // namespace
 } // namespace kv::test

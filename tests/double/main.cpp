@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 
 using namespace kv::starter;
@@ -74,12 +75,17 @@ void SpoilPeakAsCdpDoes(const Words& words)
     file.write(reinterpret_cast<const char*>(&nonsense), sizeof nonsense);
 }
 
-/// The operations that the starter program lacks copy their input.
+/// The operations that the starter program lacks copy their input, or print it when they answer on standard output.
 void RunColumns(const Words& words)
 {
     try {
         RunCommand(words);
     } catch (const Refusal& refusal) {
+        // The starter program knows the printing form of only some flags.
+        if (words.size() == 3) {
+            std::cout << std::ifstream(words[1]).rdbuf() << std::flush;
+            return;
+        }
         if (!std::string_view(refusal.what()).ends_with("needs CDP.") || words.size() < 4)
             throw;
         fs::copy_file(words[1], words[words.size() - 2], fs::copy_options::overwrite_existing);

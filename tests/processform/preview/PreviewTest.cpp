@@ -157,6 +157,7 @@ TEST_F(PreviewTest, ASpectralProcessIsHeardWithEveryChannelOfThisInputOnly)
 
 TEST_F(PreviewTest, AFailedRunShowsItsReportAndUsesNoNumber)
 {
+    KV_SKIP_ON_REAL_PROGRAMS();
     FailCommands("modify loudness");
     Work(kLoudness, [&] {
         Preview("0.5");

@@ -21,6 +21,7 @@ QStringList Contents(const GridModel& grid, const QStringList& cells)
 
 TEST_F(Mishaps, AProgramThatCrashesIsNamedAndTheRowStaysAsItWas)
 {
+    KV_SKIP_ON_REAL_PROGRAMS();
     OpenSource(1);
     ASSERT_TRUE(Engine.Direct.RunProcessDirect(process::Reverse));
     const QStringList before = Contents(Grid, {"A_0", "A_1"});

@@ -11,6 +11,7 @@ using PatchRuns = RunTest;
 
 TEST_F(PatchRuns, AWalkGoesOnAfterAFailedCellAndEndsByNamingTheFailures)
 {
+    KV_SKIP_ON_REAL_PROGRAMS();
     OpenSource(1);
     ASSERT_TRUE(Engine.Direct.RunProcessDirect(process::Reverse));
     ASSERT_TRUE(Engine.Direct.RunProcessDirect(process::Reverse));

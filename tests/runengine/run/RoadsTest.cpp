@@ -146,6 +146,7 @@ TEST_F(RunTest, APreviewIsAdoptedWithoutRunningAndItsCellCanRunAgain)
 
 TEST_F(RunTest, AFailedRunShowsItsReportAndLeavesNoCell)
 {
+    KV_SKIP_ON_REAL_PROGRAMS();
     OpenSource(1);
     FailCommands("modify radical");
     EXPECT_FALSE(Run(process::Reverse));
@@ -373,6 +374,7 @@ TEST_F(RunTest, ARecordingBecomesASourceOnlyWhenTheUserWantsIt)
 
 TEST_F(RunTest, AFailedWaveExConversionKeepsTheSound)
 {
+    KV_SKIP_ON_REAL_PROGRAMS();
     OpenSource(1, 4);
     const auto sound = ReadBytes(Temp("~A_0.wav"));
     FailCommands("copysfx");

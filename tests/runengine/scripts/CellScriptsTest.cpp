@@ -99,6 +99,7 @@ TEST_P(ByChannelsTest, DataOfTheWholeSoundAndOfItsSelectionStayApart)
 
 TEST_P(ByChannelsTest, AFailedProcessGivesTheInputBackAndLetsTheNextRunSucceed)
 {
+    KV_SKIP_ON_REAL_PROGRAMS();
     ScriptRequest request = RequestFor(1963, "modify space 4", "0.5", Channels);
     request.SetSelection("0.25", "0.5", "1.000000");
     request.BalanceOption = true;

@@ -16,6 +16,8 @@ enum Trait {
     NotMono = 2,
     /// Also run on a stereo sound of 24 bits, whose channels CDP cannot split all at once.
     Deep = 4,
+    /// It finds grains or gaps, so it is given plucks parted by silences.
+    Gaps = 8,
 };
 
 /// In file names, "#" stands for a set of channel files: nothing for mono, else _c1, _c2 and so on.
@@ -39,7 +41,7 @@ const Case kCases[] = {
     {67, "formants see", "", "~A_0#.ana ~A_0#.for ~A_0vu.wav"},
     {451, "pitchinfo info", "", "~A_0#.ana ~A_0#.frq"},
     {2246, "sndinfo len", "", "~A_0#.evl"},
-    {146, "grain find", "", "~A_1.txt"},
+    {146, "grain find", "", "~A_1.txt", Gaps},
     {1951, "modify loudness 7", "", ""},
     {2281, "stretcha", "2", "~A_0#.ana", 0, "", 4},
     // sound to sound
@@ -59,7 +61,7 @@ const Case kCases[] = {
     {2155, "housekeep chans 4", "", "~A_1.wav"},
     {109, "distort reverse", "2", "~A_1.wav", Selection | Deep},
     {196, "modify space 1", "0.5", "~A_1.wav", Selection | Deep},
-    {1965, "mchanpan mchanpan 3", "4 1 2 1 0.5 5", "~A_1.wav", Selection},
+    {1965, "mchanpan mchanpan 3", "4 1 2 1 0.5 5", "~A_1.wav", Selection | Gaps},
     {1992, "wrappage wrappage", "1 4 2 1 1 1 2 2 50 50 0 0 1 1 5 5 5 5 0 0.5 0", "~A_1.wav", Selection},
     {2776, "tesselate tesselate", "data.txt 4 1 4 0", "~A_1.wav", Selection},
     {2760, "pulser pulser 3", "data.txt 2 0.01 0.05 0.01 0.05 0.1 0.3 0.2 0.2", "~A_1.wav", Selection, "", 4},
@@ -152,11 +154,22 @@ class EveryKindTest : public ScriptTest, public testing::WithParamInterface<Vari
 TEST_P(EveryKindTest, LeavesExactlyItsFilesAndRunsAgain)
 {
     const auto& [row, channels, onSelection, deep] = GetParam();
-    MakeSound("~A_0.wav", channels);
+    if (row.Traits & Gaps)
+        MakePlucks("~A_0.wav", channels);
+    else
+        MakeSound("~A_0.wav", channels);
     if (deep)
         WriteSound(Temp("~A_0.wav"), {44100, 44100, channels, Encoding::Bits24},
                    [](Frames frame, int channel) { return 0.3 * std::sin(0.06 * double(frame) * (channel + 1)); });
-    ASSERT_TRUE(WriteLines(Temp("data.txt"), {"1 2"}));
+    // The data file as each program reads it: a pattern of repeats and entry times, cycle lengths, a melody that
+    // starts at time zero, levels in decibels; a pair of numbers for the rest.
+    static const std::map<int, QStringList> kData{
+        {2776, {"5", "0"}},
+        {2752, {"3", "4", "5"}},
+        {2811, {"0 60", "0.5 63", "1 58", "1.5 60"}},
+        {1534, {"0 -6", "0.5 0", "1 -3"}},
+    };
+    ASSERT_TRUE(WriteLines(Temp("data.txt"), kData.contains(row.Process) ? kData.at(row.Process) : QStringList{"1 2"}));
     ScriptRequest request = RequestFor(row.Process, row.Program, row.Params, channels, row.Mode);
     if (*row.Second) {
         const QString arguments = QString::number(channels) + " ~B 0";

@@ -4,6 +4,11 @@
 #include "tests/support/basics/Basics.h"
 #include "tests/support/sound/FakeSpeakers.h"
 
+/// For a test that makes the double fail or crash, which the real programs cannot be told to do.
+#define KV_SKIP_ON_REAL_PROGRAMS()                                                                                     \
+    if (OnRealPrograms())                                                                                              \
+    GTEST_SKIP() << "it needs the test double"
+
 namespace kv::test {
 
 /// Which programs stand in for CDP.
@@ -16,6 +21,10 @@ protected:
 
     /// The command lines that the double has been given since the last call.
     QStringList TakeCommands() const;
+    /// With KV_TEST_CDP naming a folder of the real CDP programs, the tests written for the double run against them,
+    /// through stand-ins that log each command line as the double does. A test that makes the double fail or crash
+    /// is skipped there.
+    static bool OnRealPrograms();
     /// Makes the double fail, leaving an empty output, on the command lines that begin so.
     static void FailCommands(const QByteArray& beginning);
     /// Makes the double crash, half way through its output, on the command lines that begin so.

@@ -3,9 +3,12 @@
 #include "platform/audio/SoundFile.h"
 #include "platform/files/FileOperations.h"
 #include "platform/files/TextFile.h"
+#include "tests/support/sound/Sounds.h"
 #include "workspace/processes/ProcessFileTypes.h"
 
 #include <QRegularExpression>
+
+#include <cmath>
 
 namespace kv::test {
 namespace {
@@ -26,7 +29,21 @@ void ScriptTest::RunLines(const QStringList& lines)
 
 void ScriptTest::MakeSound(const QString& name, int channels)
 {
-    RunLines({"synth wave 1 " + name + " 44100 " + QString::number(channels) + " 1 440"});
+    // A ramp, whose harmonics let a pitch be found in it.
+    RunLines({"synth wave 4 " + name + " 44100 " + QString::number(channels) + " 1 220 -a0.5"});
+}
+
+void ScriptTest::MakePlucks(const QString& name, int channels)
+{
+    constexpr int kRate = 44100;
+    constexpr double kNote = 0.25, kSounding = 0.15;
+    WriteSound(Temp(name), {kRate, kRate, channels, Encoding::Bits16}, [](Frames frame, int channel) {
+        const double time = double(frame) / kRate, inNote = std::fmod(time, kNote);
+        if (inNote >= kSounding)
+            return 0.0;
+        const double ramp = std::fmod(time * (220.0 + 55 * channel), 1.0) * 2 - 1;
+        return 0.5 * ramp * std::exp(-20 * inNote) * std::min(1.0, (kSounding - inNote) / 0.005);
+    });
 }
 
 ScriptRequest ScriptTest::RequestFor(int process, const QString& program, const QString& params, int channels, int mode)

@@ -16,6 +16,8 @@ protected:
     void RunLines(const QStringList& lines);
     /// A tone of one second.
     void MakeSound(const QString& name, int channels);
+    /// A second of four plucked notes parted by exact silences, for the processes that find grains or gaps.
+    void MakePlucks(const QString& name, int channels);
 
     /// A run on cell A_0, with the file types that the process has.
     static ScriptRequest RequestFor(int process, const QString& program, const QString& params, int channels,

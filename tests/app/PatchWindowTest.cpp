@@ -14,6 +14,7 @@
 #include <QDirIterator>
 #include <QMap>
 #include <QMouseEvent>
+#include <QtEndian>
 
 #include <cmath>
 #include <csignal>
@@ -99,7 +100,7 @@ protected:
                 .left(8);
         std::optional<SoundFile> sound = SoundFile::Open(file);
         if (!sound)
-            return "missing";
+            return DataChunkOf(file);
         std::vector<std::int16_t> samples(std::size_t(sound->Format().Length * sound->Format().Channels));
         sound->Read(samples);
         const QByteArray bytes(reinterpret_cast<const char*>(samples.data()), qsizetype(samples.size() * 2));
@@ -117,6 +118,20 @@ protected:
                 QCryptographicHash::hash(ReadBytes(file).value_or(""), QCryptographicHash::Sha1).toHex();
         }
         return digest;
+    }
+
+    /// A short digest of the data chunk of a file of the RIFF form that no sound reader takes, such as CDP's
+    /// analysis files.
+    static QString DataChunkOf(const QString& file)
+    {
+        const QByteArray bytes = ReadBytes(file).value_or(QByteArray());
+        for (qsizetype at = 12; at + 8 <= bytes.size();) {
+            const quint32 size = qFromLittleEndian<quint32>(bytes.constData() + at + 4);
+            if (bytes.mid(at, 4) == "data")
+                return QCryptographicHash::hash(bytes.mid(at + 8, size), QCryptographicHash::Sha1).toHex().left(8);
+            at += 8 + qsizetype(size) + (size % 2);
+        }
+        return "missing";
     }
 
     /// The samples of every occupied cell, by cell name.

@@ -1,5 +1,6 @@
 #include "processform/command/DatafileCopies.h"
 
+#include "platform/audio/SoundFile.h"
 #include "platform/files/FileOperations.h"
 #include "platform/files/Paths.h"
 #include "platform/files/TextFile.h"
@@ -10,6 +11,8 @@
 #include "workspace/state/CommandRecord.h"
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 namespace kv {
 
@@ -52,16 +55,69 @@ bool HoldsTimesOnly(const Page& page, int param)
     return HoldsTimeList(page.ProcessNo(), param) || (page.ProcessNo() == kSpikes && page.Entry(param).FileOnly());
 }
 
+bool IsExample(const Page& page, int param, const QString& source)
+{
+    const QString example = page.Entry(param).Example;
+    return !example.isEmpty() && IsSameFile(source, page.Folders.HomeDir + "Examples/" + example);
+}
+
+/// The middle of each stretch of exact silence inside the part of the sound that the run works on, in seconds from
+/// its start. Stretches at its very start or end are left out, as the program cannot close those.
+QStringList SilentStretches(const FormSetup& setup)
+{
+    constexpr double kShortest = 0.01;
+    std::optional<SoundFile> sound = SoundFile::Open(setup.Infile);
+    if (!sound)
+        return {};
+    const SoundFormat format = sound->Format();
+    const Frames first = setup.UseLoopPoints ? format.ToFrames(ToReal(setup.LoopStart).value_or(0)) : 0;
+    const Frames end = setup.UseLoopPoints ? format.ToFrames(ToReal(setup.LoopEnd).value_or(0)) : format.Length;
+    if (end <= first || !sound->Seek(first))
+        return {};
+    constexpr Frames kBlock = 4096;
+    const auto channels = std::size_t(format.Channels);
+    std::vector<float> block(std::size_t(kBlock) * channels);
+    QStringList times;
+    Frames silentFrom = -1;
+    for (Frames start = first; start < end; start += kBlock) {
+        const Frames count = std::min(kBlock, end - start);
+        if (!sound->Read(std::span(block).first(std::size_t(count) * channels)))
+            break;
+        for (Frames frame = 0; frame < count; ++frame) {
+            const auto samples = std::span(block).subspan(std::size_t(frame) * channels, channels);
+            const bool silent = std::ranges::all_of(samples, [](float sample) { return sample == 0; });
+            const Frames position = start + frame;
+            if (silent && silentFrom < 0)
+                silentFrom = position;
+            if (!silent && silentFrom >= 0) {
+                if (silentFrom > first && format.ToSeconds(position - silentFrom) >= kShortest)
+                    times << QString::number(format.ToSeconds((silentFrom + position) / 2 - first), 'f', 4);
+                silentFrom = -1;
+            }
+        }
+    }
+    return times;
+}
+
+/// The example of the gaps to close cannot know where the sound is silent, so a run's copy of it lists the silent
+/// stretches of the input instead.
+Outcome FitExampleGaps(const Page& page, int param, const QString& source, const QString& copy)
+{
+    constexpr int kCloseGaps = 2779, kGaps = 11;
+    if (page.ProcessNo() != kCloseGaps || param != kGaps || !IsExample(page, param, source))
+        return Outcome::Success();
+    const QStringList times = SilentStretches(page.Setup);
+    return times.isEmpty() ? Outcome::Success() : WriteLines(copy, times);
+}
+
 /// The examples' times lie within two seconds, which a short sound or Selection may not reach, and a time at or
 /// past the end makes some programs fail or crash. A run's copy of such an example is squeezed into the first part
 /// of the input; the user's own files are left as they are.
 Outcome FitExampleTimes(const Page& page, int param, const QString& source, const QString& copy)
 {
     constexpr double kShareUsed = 0.8;
-    const QString example = page.Entry(param).Example;
     const double seconds = SecondsProcessed(page.Setup);
-    if (example.isEmpty() || seconds <= 0 || !HoldsTimesOnly(page, param) ||
-        !IsSameFile(source, page.Folders.HomeDir + "Examples/" + example))
+    if (seconds <= 0 || !HoldsTimesOnly(page, param) || !IsExample(page, param, source))
         return Outcome::Success();
     QStringList lines = LinesOf(copy);
     double last = 0;
@@ -102,7 +158,10 @@ bool CopyParamDatafile(Page& page, int param, const QString& subfolder)
         return false;
     }
     MakeWritable(path);
-    if (const Outcome fitted = FitExampleTimes(page, param, source, path); !fitted) {
+    Outcome fitted = FitExampleTimes(page, param, source, path);
+    if (fitted)
+        fitted = FitExampleGaps(page, param, source, path);
+    if (!fitted) {
         page.Voice.Tell(BoxKind::Error, which + "data file could not be fitted to the sound.\n" + fitted.Error);
         return false;
     }

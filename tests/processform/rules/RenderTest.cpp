@@ -4,6 +4,7 @@
 #include "processform/page/PageSnapshots.h"
 #include "processform/validation/Validation.h"
 #include "tests/support/page/PageTest.h"
+#include "tests/support/sound/Sounds.h"
 
 namespace kv::test {
 namespace {
@@ -108,6 +109,28 @@ TEST_F(Render, AnExampleOfTimesIsFittedToAShortSoundOrSelection)
         EXPECT_THAT(Rendered(), ElementsAre(R"(|1 "~A_1/~times.txt")"));
         EXPECT_EQ(ReadBytes(Scratch.Path("Temp/~A_1/~times.txt")), c.Copied) << c.OnSelection;
         EraseFile(Scratch.Path("Temp/~A_1/~times.txt"));
+    }
+}
+
+// CLOSE GAPS needs times inside the silences of its input, which no example can know.
+TEST_F(Render, TheExampleOfGapsToCloseNamesTheSilencesOfTheSound)
+{
+    const QString example = Scratch.Write("Examples/gaps.txt", "0.01\n");
+    // Silent at the start, from 0.5 to 0.6 s, and from 0.9 s to the end.
+    Setup.Infile = WriteSound(Scratch.Path("events.wav"), {8000, 8000, 2, Encoding::Bits16}, [](Frames frame, int) {
+        return frame < 400 || (frame >= 4000 && frame < 4800) || frame >= 7200 ? 0.0 : 0.5;
+    });
+    for (const auto& [onSelection, copied] : {std::pair{false, "0.5500\n"}, {true, "0.3000\n"}}) {
+        Setup.UseLoopPoints = onSelection;
+        Setup.LoopStart = "0.25";
+        Setup.LoopEnd = "1.0";
+        ProcessText text{2779, SameParams(11, kOptional), {"11"}};
+        text.Params[10] = {"GAPS", "1,9,0,0,0,0,1,2,0,0,10,,,gaps.txt"};
+        Open(text);
+        UseDatafile(11, example);
+        EXPECT_THAT(Rendered(), ElementsAre(R"(|"~A_1/~gaps.txt")"));
+        EXPECT_EQ(ReadBytes(Scratch.Path("Temp/~A_1/~gaps.txt")), copied) << onSelection;
+        EraseFile(Scratch.Path("Temp/~A_1/~gaps.txt"));
     }
 }
 

@@ -11,13 +11,16 @@ namespace kv {
 
 namespace {
 
-void StoreSpan(const ProcessRun& run, TCellRec& record)
+void StoreSpan(const ProcessRun& run, const TCellRec& input, TCellRec& record)
 {
     record.Segment = run.Script.SegmentMode;
     if (!record.Segment && !UsesLoopPoints(run.Process()))
         return;
     record.LoopStart = ToReal(record.Segment ? run.Script.SegStart : run.Form.LoopStart).value_or(0);
     record.LoopEnd = ToReal(record.Segment ? run.Script.SegEnd : run.Form.LoopEnd).value_or(-1);
+    // Loop points that took in the whole input are no Selection of the result, which may be longer.
+    if (!record.Segment && record.LoopIsWhole(ToReal(input.Length).value_or(0)))
+        record.LoopEnd = -1;
 }
 
 } // namespace
@@ -58,7 +61,7 @@ void CellRecorder::StoreCommandInCell(const ProcessRun& run)
     record.Balance = command.Balance;
     if (command.CommandCount > 1)
         PackMultiCommand(m_state.Process, command.CommandCount, record);
-    StoreSpan(run, record);
+    StoreSpan(run, m_grid.Cell(m_grid.CellOfName(command.CellName)), record);
 
     if (run.Editor == EditorKind::MixEditor)
         record.Infile2 = CellFileBase(cell) + (process == process::MultichannelMix ? ".mmx" : ".mix");

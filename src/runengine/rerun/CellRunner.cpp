@@ -207,7 +207,7 @@ bool CellRunner::TakeOutput(CellPos cell)
             m_use.File.StoreInCell(cell);
     } else if (FileTypeOf(output) == FileType::Breakpoint) {
         m_use.File.ReadDataFileLength(output);
-        m_use.Grid.Edit(cell).Length = m_use.File.Info.LengthText;
+        m_use.Grid.Edit(cell).TakeLength(m_use.File.Info.LengthText);
     }
     return true;
 }

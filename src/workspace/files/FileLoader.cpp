@@ -137,7 +137,7 @@ void FileLoader::StoreFigures(FileType type)
     if (type < FileType::Breakpoint)
         m_file.StoreInCell(cell);
     else if (type == FileType::Breakpoint)
-        m_grid.Edit(cell).Length = m_file.Info.LengthText;
+        m_grid.Edit(cell).TakeLength(m_file.Info.LengthText);
     if (!m_state.Panels.UseSpareFile())
         m_display.ShowCellFields(cell);
 }

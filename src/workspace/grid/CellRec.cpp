@@ -19,6 +19,25 @@ QString FirstMultiValue(const QString& field)
     return text.startsWith('#') && text.contains('|') ? text.section('|', 1, 1) : text;
 }
 
+namespace {
+
+/// A loop end is stored to the sample, a length to six decimals.
+constexpr double kLoopEndTolerance = 1e-4;
+
+} // namespace
+
+bool TCellRec::LoopIsWhole(double length) const
+{
+    return LoopStart <= 0 && (LoopEnd < 0 || LoopEnd >= length - kLoopEndTolerance);
+}
+
+void TCellRec::TakeLength(const QString& seconds)
+{
+    if (LoopIsWhole(ToReal(Length).value_or(0)))
+        LoopEnd = -1;
+    Length = seconds;
+}
+
 std::optional<int> TCellRec::ProcessNo() const
 {
     return ToInt(ProgId);

@@ -40,6 +40,11 @@ struct TCellRec {
     int ChannelCount() const { return ChannelCode(Channels); }
     QStringList PeakList() const;
     void SetPeakList(const QStringList& peaks);
+    /// A new sound in the cell. A loop that reached the end of the old sound reaches the end of this one; a Selection
+    /// inside the sound stays where it was.
+    void TakeLength(const QString& seconds);
+    /// The loop runs from the start to the end of the sound, or has no end.
+    bool LoopIsWhole(double length) const;
 
     bool operator==(const TCellRec&) const = default;
 };

@@ -78,7 +78,7 @@ QString CurrentFile::ShowCellLength(CellPos cell)
 void CurrentFile::StoreInCell(CellPos cell)
 {
     TCellRec& record = m_grid.Edit(cell);
-    record.Length = Info.LengthText;
+    record.TakeLength(Info.LengthText);
     record.Channels = QString::number(Info.Channels);
 }
 

@@ -1,5 +1,6 @@
 #include "RunTest.h"
 
+#include "platform/text/Text.h"
 #include "tests/support/cells/Cells.h"
 
 namespace kv::test {
@@ -43,6 +44,46 @@ TEST_F(PatchRuns, ACopiedCellTakesOnlyItsOwnFilesWhateverTheLengthOfTheNames)
                                            "~B_2.prm", "~B_2.wav"));
     EXPECT_THAT(LinesOf(Temp("~B_1.prm")), ElementsAre("made as A_1"));
     EXPECT_THAT(LinesOf(Temp("~B_2.prm")), ElementsAre("made as A_10"));
+}
+
+/// The starter programs give results of their true length.
+class StarterPatchRuns : public RunTest {
+protected:
+    StarterPatchRuns() : RunTest(Cdp::Starter) {}
+};
+
+// A loop that took in the whole of a result takes in the whole of a longer one; a Selection inside it stays.
+TEST_F(StarterPatchRuns, ARerunCellLoopsItsNewSoundWhole)
+{
+    const struct {
+        const char* Name;
+        double Start, End;
+        double HeardStart, HeardEnd;
+    } cases[] = {{"whole loop", 0, -1, 0, 3}, {"Selection", 0.2, 0.6, 0.2, 0.6}};
+    for (const auto& loop : cases) {
+        SCOPED_TRACE(loop.Name);
+        Engine.Clearer.ClearPatch();
+        OpenSource(1);
+        ASSERT_TRUE(Engine.Direct.RunProcessDirect(process::Reverse));
+        Engine.Navigator.SelectGridCell({1, 1});
+        if (loop.End > 0)
+            Select(loop.Start, loop.End);
+        Engine.Player.Play();
+        Engine.Player.Transport.Stop();
+        ASSERT_GT(Cell("A_1").LoopEnd, 0) << "playing keeps the loop in the cell";
+
+        Engine.Navigator.SelectGridCell({1, 0});
+        User.Answers = {Answer::No};
+        const QString longer = WriteSound(Scratch.Path("longer.wav"), {3 * kRate, kRate, 1, Encoding::Bits16}, Chirp);
+        ASSERT_TRUE(Engine.Loader.LoadFile(LoadKind::RowSource, longer));
+        Engine.PatchRuns.RunWholePatch();
+        ASSERT_EQ(ToReal(Cell("A_1").Length), 3.0);
+
+        Engine.Navigator.SelectGridCell({1, 1});
+        Engine.Player.OpenPlayer();
+        EXPECT_DOUBLE_EQ(Engine.Player.Transport.LoopStart(), loop.HeardStart);
+        EXPECT_NEAR(Engine.Player.Transport.LoopEnd(), loop.HeardEnd, 1e-3);
+    }
 }
 
 } // namespace

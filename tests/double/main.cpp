@@ -32,14 +32,17 @@ void FailIfTold(const std::string& line, const Call& call)
     throw Refusal("CANNOT ACHIEVE TASK");
 }
 
-/// Dies as a crashing program does, once it has begun its output.
-void CrashIfTold(const std::string& line, const Call& call)
+/// Dies as a crashing program does: once it has begun its output, or once it has written all of it.
+void CrashIfTold(const std::string& line, const Call& call, bool written)
 {
     const char* doomed = std::getenv("KV_DOUBLE_CRASH");
-    if (!doomed || !*doomed || !line.starts_with(doomed))
+    const char* late = std::getenv("KV_DOUBLE_CRASH_LATE");
+    if (!doomed || !*doomed || !line.starts_with(doomed) || (late && *late) != written)
         return;
-    for (const Call::Word& output : call.All('>'))
-        std::ofstream(output.Text) << "RIFF";
+    for (const Call::Word& output : call.All('>')) {
+        if (!written)
+            std::ofstream(output.Text) << "RIFF";
+    }
     std::fflush(stdout);
     std::signal(SIGSEGV, SIG_DFL);
     std::raise(SIGSEGV);
@@ -75,6 +78,17 @@ void SpoilPeakAsCdpDoes(const Words& words)
     file.write(reinterpret_cast<const char*>(&nonsense), sizeof nonsense);
 }
 
+/// Writes a file that no reader takes for a sound, and says nothing of it.
+bool WroteJunkIfTold(const std::string& line, const Call& call)
+{
+    const char* doomed = std::getenv("KV_DOUBLE_JUNK");
+    if (!doomed || !*doomed || !line.starts_with(doomed))
+        return false;
+    for (const Call::Word& output : call.All('>'))
+        std::ofstream(output.Text) << "RIFF\x24\0\0\0WAVEjunk";
+    return true;
+}
+
 /// The operations that the starter program lacks copy their input, or print it when they answer on standard output.
 void RunColumns(const Words& words)
 {
@@ -105,16 +119,20 @@ void Run(const Words& words, const fs::path& folder)
     const Call call = Understand(words, folder / "Signatures.txt");
     const std::vector<Input> inputs = CheckInputs(call);
     FailIfTold(line, call);
-    CrashIfTold(line, call);
+    CrashIfTold(line, call, false);
+    if (WroteJunkIfTold(line, call))
+        return;
     const bool reports = call.All('>').empty() && call.Remark("names").empty();
     // What the starter programs can do is really done, so that lengths and samples are true.
     if (IsStarterCommand(words)) {
         SplitAsCdpDoes(words);
         RunCommand(words);
         SpoilPeakAsCdpDoes(words);
+        CrashIfTold(line, call, true);
         return;
     }
     WriteOutputs(call, inputs);
+    CrashIfTold(line, call, true);
     std::puts(reports ? ("INFO: report of " + call.Command).c_str() : "\r0 min  0.50 sec\r0 min  1.00 sec");
 }
 

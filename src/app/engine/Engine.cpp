@@ -49,6 +49,13 @@ void Engine::ConnectRuns()
 {
     connect(&Navigator, &GridNavigator::SecondaryInputPicked, this,
             [this](CellPos cell) { Picker.PickInputFromCell(cell); });
+    connect(&Navigator, &GridNavigator::FailedCellSelected, this, [this](CellPos cell) {
+        const QStringList report = Grid.FailureReport(cell);
+        const QStringList errors = report.filter("ERROR");
+        State.Status.State = "Cell " + CellName(cell) + " FAILED: " +
+                             (errors.isEmpty() ? QStringLiteral("see its report") : errors.first().trimmed());
+        Report.ShowLines(report);
+    });
     connect(&Opener, &FileOpener::SecondaryInputChosen, this,
             [this](const QString& file) { Picker.TakeOpenedFile(file); });
     connect(&Opener, &FileOpener::ParamFileDropped, this,

@@ -17,9 +17,25 @@ namespace {
 constexpr auto kFinishedStatus = "* * * *  P R O C E S S I N G   F I N I S H E D  * * * *";
 constexpr ProcessSet kShowsSpareText{"59, 80-82, 84-86, 146, 2251, 2302-2303"};
 
+constexpr auto kNotFound = "was not found.";
+
+QString ProblemText(const QString& path, const QString& problem)
+{
+    return (problem == kNotFound ? "Expected output file \n" : "Output file \n") + path + '\n' + problem;
+}
+
 QString NotFoundText(const QString& path)
 {
-    return "Expected output file \n" + path + "\nwas not found.";
+    return ProblemText(path, kNotFound);
+}
+
+QString FirstErrorLine(const QStringList& report)
+{
+    for (const QString& line : report) {
+        if (line.contains("ERROR"))
+            return line.trimmed();
+    }
+    return {};
 }
 
 bool SeriesExists(const QString& base)
@@ -37,6 +53,8 @@ bool RunFinisher::FinishRun(const ProcessRun& run, const RunReport& report)
     QString output = run.Written.OutFile.trimmed();
     if (!output.isEmpty() && FolderOf(output).isEmpty())
         output.prepend(state.Folders.TempDir);
+    // The report window shows this run's report, never one of an earlier run beside it.
+    m_use.Report.LoadReport();
 
     if (!report.Finished) {
         if (!output.isEmpty() && !FileExists(output))
@@ -89,7 +107,7 @@ bool RunFinisher::Deliver(const ProcessRun& run, const QString& output, bool err
     case OutputKind::SeveralOnGrid:
         break;
     }
-    return PlaceInCell(run, output);
+    return PlaceInCell(run, output, errorSeen);
 }
 
 void RunFinisher::ShowInformation()
@@ -126,14 +144,17 @@ void RunFinisher::OutputToSpareFile(const QString& path)
     m_use.State.Status.State = "Output has been sent to SPARE FILE slot.";
 }
 
-bool RunFinisher::PlaceInCell(const ProcessRun& run, const QString& output)
+bool RunFinisher::PlaceInCell(const ProcessRun& run, const QString& output, bool errorSeen)
 {
-    if (!CheckOutputFile(output, run.Process())) {
-        WarnOfMissingOutput(output);
-        if (!m_use.State.Process.RunInPlace)
+    const bool placed = errorSeen ? RefuseOutputOfError(output) : CheckOutputFile(output, run.Process());
+    if (!placed) {
+        if (m_use.State.Process.RunInPlace)
+            m_use.Grid.SetFailure(m_use.Grid.Current(), m_use.Report.Lines());
+        else
             m_use.PatchMemo.RemovePatchScriptLines(CellName(run.OutputCell));
         return false;
     }
+    m_use.Grid.ClearFailure(m_use.Grid.Current());
 
     m_use.Recorder.RecordRun(run);
     if (run.Output == OutputKind::SeveralOnGrid) {
@@ -160,26 +181,53 @@ bool RunFinisher::FinishEnvelopeEdit(const ProcessRun& run)
 
 bool RunFinisher::CheckOutputFile(const QString& path, int process)
 {
-    if (IsUsable(path))
+    const QString problem = OutputProblem(path);
+    if (problem.isEmpty())
         return m_use.Loader.LoadFile(LoadKind::CellOutput, path);
 
-    // What a failed program leaves behind would be taken for a result by the next run.
-    if (IsSameFile(FolderOf(path), m_use.State.Folders.TempDir) && FileNameOnly(path).startsWith('~'))
-        EraseFile(path);
-    m_use.User.Warn(NotFoundText(path), kMainPlace);
+    EraseLeftOver(path);
+    m_use.User.Warn(ProblemText(path, problem), kMainPlace);
     if (process != process::EditEnvelope)
         ShowRunError();
+    m_use.State.Status.State = "WARNING: Output file " + path + ' ' + problem;
     return false;
 }
 
-bool RunFinisher::IsUsable(const QString& path)
+// A program that printed an error or crashed may have written only part of its output, whatever the file looks like.
+bool RunFinisher::RefuseOutputOfError(const QString& path)
 {
+    if (!FileExists(path))
+        return CheckOutputFile(path, 0);
+    EraseLeftOver(path);
+    const QString error = FirstErrorLine(m_use.Report.Lines());
+    m_use.User.Warn("The program reported an error, so its output\n" + path + "\nwas not placed." +
+                        (error.isEmpty() ? QString() : "\n\n" + error),
+                    kMainPlace);
+    m_use.State.Status.State = "WARNING: The program reported an error; output " + path + " not placed.";
+    return false;
+}
+
+QString RunFinisher::OutputProblem(const QString& path)
+{
+    if (!FileExists(path))
+        return kNotFound;
     if (FileSize(path) == 0)
-        return false;
+        return "is empty: the program wrote nothing into it.";
     if (!IsBinaryType(FileTypeOf(path)))
-        return true;
+        return {};
     const FileInfoAnswer answer = m_use.Query.Query(path);
-    return answer.Info ? answer.Info->SampleCount > 0 || answer.Info->Seconds() > 0 : !answer.Refused;
+    if (answer.Info)
+        return answer.Info->SampleCount > 0 || answer.Info->Seconds() > 0 ? QString()
+                                                                          : "holds no sound: it has no samples.";
+    return answer.Refused ? "cannot be read: it is damaged, or its program stopped before it had written it whole."
+                          : QString();
+}
+
+/// What a failed program leaves behind would be taken for a result by the next run.
+void RunFinisher::EraseLeftOver(const QString& path)
+{
+    if (IsSameFile(FolderOf(path), m_use.State.Folders.TempDir) && FileNameOnly(path).startsWith('~'))
+        EraseFile(path);
 }
 
 void RunFinisher::ShowRunError()

@@ -56,9 +56,12 @@ private:
     bool Deliver(const ProcessRun& run, const QString& output, bool errorSeen);
     void ShowInformation();
     bool KeepOffGrid(const QString& output);
-    bool PlaceInCell(const ProcessRun& run, const QString& output);
+    bool PlaceInCell(const ProcessRun& run, const QString& output, bool errorSeen);
     bool CheckOutputFile(const QString& path, int process);
-    bool IsUsable(const QString& path);
+    bool RefuseOutputOfError(const QString& path);
+    /// What is wrong with an output, in words that follow its name; empty when it can be placed.
+    QString OutputProblem(const QString& path);
+    void EraseLeftOver(const QString& path);
     void ShowRunError();
     void WarnOfMissingOutput(const QString& path);
     void UndoSegmentCut();

@@ -161,11 +161,15 @@ bool PatchRunner::Walk(const QList<CellPos>& cells, const QString& status)
     for (const CellPos cell : cells) {
         state.Status.State = status;
         result = m_use.Cells.RunCell(cell);
-        if (result == CellResult::Done)
+        if (result == CellResult::Done) {
+            m_use.Grid.ClearFailure(cell);
             continue;
+        }
+        const QStringList report = m_use.Report.LoadReport() ? m_use.Report.Lines() : QStringList();
+        m_use.Grid.SetFailure(cell, report);
         // Later failures mostly follow from the first.
-        if (failed.isEmpty() && m_use.Report.LoadReport())
-            firstError = m_use.Report.Lines();
+        if (failed.isEmpty())
+            firstError = report;
         failed << CellName(cell);
         if (result == CellResult::Stopped)
             break;

@@ -16,6 +16,8 @@ struct FileColours {
 };
 
 inline constexpr FileColours kGridHeaderColours{0xB1C0D1, 0x000000};
+/// A cell whose last run failed, whatever its file.
+inline constexpr FileColours kFailedCellColours{0xB3261E, 0xFFFFFF};
 
 FileColours CellColours(FileType type);
 

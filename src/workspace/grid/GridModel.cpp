@@ -57,6 +57,17 @@ void GridModel::SetText(CellPos cell, const QString& text)
     ChangeAt(cell).Text = text;
 }
 
+void GridModel::SetFailure(CellPos cell, const QStringList& report)
+{
+    ChangeAt(cell).Failure = report.isEmpty() ? QStringList{"The run made no usable output."} : report;
+}
+
+void GridModel::ClearFailure(CellPos cell)
+{
+    if (Failed(cell))
+        ChangeAt(cell).Failure.clear();
+}
+
 void GridModel::ResetCell(CellPos cell)
 {
     ChangeAt(cell) = {};

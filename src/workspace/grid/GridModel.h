@@ -38,6 +38,12 @@ public:
     /// Empties the record and the label.
     void ResetCell(CellPos cell);
 
+    /// A cell whose last run failed keeps that run's report until it runs well again or is emptied.
+    bool Failed(CellPos cell) const { return !At(cell).Failure.isEmpty(); }
+    QStringList FailureReport(CellPos cell) const { return At(cell).Failure; }
+    void SetFailure(CellPos cell, const QStringList& report);
+    void ClearFailure(CellPos cell);
+
     /// A source is occupied when it has a file, a process cell when it has a label.
     bool CellOccupied(CellPos cell) const;
     bool RowOccupied(int row) const;
@@ -81,6 +87,7 @@ private:
     struct Slot {
         TCellRec Record;
         QString Text;
+        QStringList Failure;
     };
 
     const Slot& At(CellPos cell) const;

@@ -236,9 +236,10 @@ CellPos PatchGridView::CellAt(QPoint point) const
 QString PatchGridView::Caption(CellPos cell) const
 {
     const TCellRec& record = m_grid.Cell(cell);
+    const QString mark = m_grid.Failed(cell) ? QStringLiteral("FAILED ") : QString();
     if (!cell.IsSource())
-        return m_grid.Text(cell);
-    return FileNameOnly(record.InFile.isEmpty() ? record.OutFile : record.InFile);
+        return mark + m_grid.Text(cell);
+    return mark + FileNameOnly(record.InFile.isEmpty() ? record.OutFile : record.InFile);
 }
 
 void PatchGridView::FitScrollBars()
@@ -293,11 +294,14 @@ void PatchGridView::DrawCell(QPainter& painter, CellPos cell) const
     const bool inCursorRow = cell.Row == m_grid.Cursor().Row;
     const bool used = !file.isEmpty() || m_grid.CellOccupied(cell);
     const bool isHeader = cell.IsSource() && ExtensionOf(file).isEmpty();
-    const FileColours colours = isHeader ? kGridHeaderColours : CellColours(FileTypeOf(file));
+    const bool failed = m_grid.Failed(cell);
+    const FileColours colours = failed     ? kFailedCellColours
+                                : isHeader ? kGridHeaderColours
+                                           : CellColours(FileTypeOf(file));
 
     float opacity = 1;
     Rgb fill = colours.Background;
-    if (isHeader && !inCursorRow) {
+    if (isHeader && !inCursorRow && !failed) {
         opacity = kQuietHeaderOpacity;
     } else if (!isHeader && !used) {
         // A free cell is a shade of the text on the window, so that it shows on a light skin as on a dark one.

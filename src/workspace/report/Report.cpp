@@ -19,7 +19,9 @@ QString FilterReportLine(const QString& line, bool showWarnings, int processNo)
     static const QRegularExpression progress(R"(^(\s*\d+\s*min\s+[\d.]+\s*sec)+)");
     static const QRegularExpression scriptNoise("SFLEN FINISHED|CDP FINISHED|echo off");
 
-    const QString text = QString(line).remove(progress).trimmed();
+    // Colour and cursor codes of a terminal (Csound prints them) are no text.
+    static const QRegularExpression terminalCodes(R"(\x1B\[[0-9;?]*[ -/]*[@-~]|\x1B[@-_]|[\x00-\x08\x0B-\x1F\x7F])");
+    const QString text = QString(line).remove(terminalCodes).remove(progress).trimmed();
     const bool isVocoderChatter =
         IsOneOf(processNo, {process::Analyse, process::Synthesise}) && text.contains("ana") && !text.contains("ERROR");
     const bool dropped = text.contains(scriptNoise) || (!showWarnings && text.contains("WARNING")) || isVocoderChatter;
@@ -29,8 +31,10 @@ QString FilterReportLine(const QString& line, bool showWarnings, int processNo)
 bool Report::LoadReport()
 {
     const std::optional<QStringList> printed = ReadLines(m_state.Folders.BatDir + kReportFileName);
-    if (!printed)
+    if (!printed) {
+        Lines = QStringList();
         return false;
+    }
     QStringList shown;
     for (const QString& line : *printed)
         shown << FilterReportLine(line, m_state.Options.Warnings(), m_state.Process.ProcessNo);

@@ -60,6 +60,8 @@ void GridNavigator::SelectCell(CellPos cell)
     m_display.ShowCellFields(cell);
     if (moved)
         ShowSelectedLength(cell);
+    if (m_grid.Failed(cell))
+        emit FailedCellSelected(cell);
 }
 
 void GridNavigator::CellClicked(CellPos cell)

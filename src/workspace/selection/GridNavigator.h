@@ -38,6 +38,8 @@ signals:
     /// The selected cell is the target of the pending link.
     void LinkTargetChosen();
     void SecondaryInputPicked(kv::CellPos cell);
+    /// The selected cell's last run failed; its report says why.
+    void FailedCellSelected(kv::CellPos cell);
 
 private:
     void ShowSelectedFile(CellPos cell);

@@ -26,16 +26,33 @@ TEST_F(Mishaps, AProgramThatCrashesIsNamedAndTheRowStaysAsItWas)
     ASSERT_TRUE(Engine.Direct.RunProcessDirect(process::Reverse));
     const QStringList before = Contents(Grid, {"A_0", "A_1"});
 
-    CrashCommands("modify loudness");
-    Render(kLoudness, "modify loudness 1 ", "0.5");
-    EXPECT_FALSE(Run(kLoudness));
-    EXPECT_THAT((User.Shown + Engine.Report.Lines()).join('\n'), Holds("crashed"));
-    EXPECT_FALSE(Grid.CellOccupied({1, 2}));
-    EXPECT_EQ(Contents(Grid, {"A_0", "A_1"}), before);
+    // A crash refuses the output whether it was cut short or whole; a damaged output is refused for what it is.
+    const struct {
+        const char* Name;
+        std::function<void(const QByteArray&)> Spoil;
+        const char* Said;
+    } mishaps[] = {
+        {"crash midway", [](const QByteArray& line) { CrashCommands(line); }, "crashed"},
+        {"crash at the end", [](const QByteArray& line) { CrashCommands(line, Crash::AfterOutput); }, "crashed"},
+        {"damaged output", JunkCommands, "cannot be read"},
+    };
+    for (const auto& mishap : mishaps) {
+        SCOPED_TRACE(mishap.Name);
+        User.Shown.clear();
+        mishap.Spoil("modify loudness");
+        Render(kLoudness, "modify loudness 1 ", "0.5");
+        EXPECT_FALSE(Run(kLoudness));
+        mishap.Spoil("");
+        EXPECT_THAT((User.Shown + Engine.Report.Lines()).join('\n'), Holds(mishap.Said));
+        EXPECT_THAT(User.Shown.join('\n'), Not(Holds("was not found")));
+        EXPECT_FALSE(Grid.CellOccupied({1, 2}));
+        EXPECT_EQ(Grid.Current(), CellPos(1, 1));
+        EXPECT_EQ(Contents(Grid, {"A_0", "A_1"}), before);
+    }
 
-    CrashCommands("");
     Render(kLoudness, "modify loudness 1 ", "0.5");
     EXPECT_TRUE(Run(kLoudness)) << "a crash leaves nothing behind that spoils the next run";
+    EXPECT_THAT(Engine.Report.Lines().join('\n'), Not(Holds("ERROR"))) << "the report of the good run stands alone";
 }
 
 TEST_F(Mishaps, AFullDiskStopsTheRunWithAMessageAndLosesNothing)

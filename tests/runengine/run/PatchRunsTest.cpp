@@ -6,7 +6,9 @@
 namespace kv::test {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Not;
 
 using PatchRuns = RunTest;
 
@@ -26,6 +28,33 @@ TEST_F(PatchRuns, AWalkGoesOnAfterAFailedCellAndEndsByNamingTheFailures)
     EXPECT_EQ(State.Status.State(), "* * *  CELLS THAT FAILED: A_1, A_2  * * *");
     EXPECT_TRUE(FileExists(Cell("B_1").OutFile)) << "the walk stopped at the failure";
     EXPECT_THAT(Engine.Report.Lines().join('\n'), Holds("ERROR"));
+}
+
+TEST_F(PatchRuns, AFailedCellStaysFailedUntilItRunsWellAndSaysWhy)
+{
+    OpenSource(1);
+    ASSERT_TRUE(Engine.Direct.RunProcessDirect(process::Reverse));
+    ASSERT_TRUE(Engine.Direct.RunProcessDirect(process::Reverse));
+
+    FailCommands("modify radical 1 ~A_1");
+    Engine.PatchRuns.RunWholePatch();
+    FailCommands("");
+    EXPECT_FALSE(Grid.Failed(CellOfName("A_1")));
+    EXPECT_TRUE(Grid.Failed(CellOfName("A_2")));
+    EXPECT_THAT(Grid.FailureReport(CellOfName("A_2")).join('\n'), Holds("CANNOT ACHIEVE TASK"));
+
+    Engine.Report.Reset();
+    Engine.Navigator.CellClicked(CellOfName("A_1"));
+    EXPECT_FALSE(Engine.Report.Showing());
+    Engine.Navigator.CellClicked(CellOfName("A_2"));
+    EXPECT_TRUE(Engine.Report.Showing());
+    EXPECT_THAT(Engine.Report.Lines().join('\n'), Holds("CANNOT ACHIEVE TASK"));
+    EXPECT_THAT(State.Status.State(), AllOf(Holds("A_2 FAILED"), Holds("CANNOT ACHIEVE TASK")));
+
+    Engine.PatchRuns.RunWholePatch();
+    EXPECT_FALSE(Grid.Failed(CellOfName("A_2")));
+    Engine.Navigator.CellClicked(CellOfName("A_2"));
+    EXPECT_THAT(State.Status.State(), Not(Holds("FAILED")));
 }
 
 TEST_F(PatchRuns, ACopiedCellTakesOnlyItsOwnFilesWhateverTheLengthOfTheNames)

@@ -57,9 +57,15 @@ void HomeTest::FailCommands(const QByteArray& beginning)
     qputenv("KV_DOUBLE_FAIL", beginning);
 }
 
-void HomeTest::CrashCommands(const QByteArray& beginning)
+void HomeTest::JunkCommands(const QByteArray& beginning)
+{
+    qputenv("KV_DOUBLE_JUNK", beginning);
+}
+
+void HomeTest::CrashCommands(const QByteArray& beginning, Crash when)
 {
     qputenv("KV_DOUBLE_CRASH", beginning);
+    qputenv("KV_DOUBLE_CRASH_LATE", when == Crash::AfterOutput ? "1" : "");
 }
 
 } // namespace kv::test

@@ -27,8 +27,11 @@ protected:
     static bool OnRealPrograms();
     /// Makes the double fail, leaving an empty output, on the command lines that begin so.
     static void FailCommands(const QByteArray& beginning);
-    /// Makes the double crash, half way through its output, on the command lines that begin so.
-    static void CrashCommands(const QByteArray& beginning);
+    /// Makes the double write a damaged output without a word, on the command lines that begin so.
+    static void JunkCommands(const QByteArray& beginning);
+    enum class Crash { MidOutput, AfterOutput };
+    /// Makes the double crash on the command lines that begin so: half way through its output, or once it is whole.
+    static void CrashCommands(const QByteArray& beginning, Crash when = Crash::MidOutput);
 
     ScratchFolder Scratch;
     const QString Home = Scratch.Folder("my sounds & 100% (é)");

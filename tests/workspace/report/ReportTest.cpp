@@ -19,6 +19,7 @@ TEST_F(ReportWindow, ShowsWhatMattersOfARun)
     EXPECT_EQ(FilterReportLine(" WARNING: low level", true, 0), "WARNING: low level");
     EXPECT_EQ(FilterReportLine("analysis/synthesis beginning", true, 202), "");
     EXPECT_EQ(FilterReportLine("ERROR: cannot open a.ana", true, 203), "ERROR: cannot open a.ana");
+    EXPECT_EQ(FilterReportLine("\x1B[mSCORE: \x1B[1;31m2 errors\x1B[0m\x07", true, 0), "SCORE: 2 errors");
 }
 
 TEST_F(ReportWindow, AsksAboutStrangeFilesAndSavesWithAHeading)

@@ -156,7 +156,10 @@ void ParamDatafile::OfferBasicDatafile()
         return;
     EnsureFolder(FolderOf(path));
     const double length = Length() > 0 ? Length() : 1;
-    if (m_dialogs.Check(WriteLines(path, {"0.000\t" + entry.Low, Fixed(length, 3) + '\t' + entry.Low})))
+    // The file starts from what the page was set to, which is a value that works; the lowest one may be silence.
+    const QString current = m_page.Param(Param()).Value.trimmed();
+    const QString value = ToReal(current) ? current : entry.Low;
+    if (m_dialogs.Check(WriteLines(path, {"0.000\t" + value, Fixed(length, 3) + '\t' + value})))
         ShowFile(path);
 }
 

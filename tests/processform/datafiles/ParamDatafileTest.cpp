@@ -43,8 +43,9 @@ TEST_F(ParamData, AMissingFileIsOfferedOnceAndTypingSurvivesAClickOnItsParameter
     EXPECT_EQ(User.Shown.size(), 1);
 
     User.Answers = {Answer::Yes};
+    Page.SetValue(2, "7.5");
     Page.SetDatafileMode(2, true);
-    EXPECT_THAT(LinesInUse(2), ElementsAre("0.000\t0", "2.500\t0"));
+    EXPECT_THAT(LinesInUse(2), ElementsAre("0.000\t7.5", "2.500\t7.5")) << "the basic file holds the value set";
     Data.SetLines({"0 7"});
     Page.SelectParam(2);
     EXPECT_EQ(Data.Text(), "0 7");

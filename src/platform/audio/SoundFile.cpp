@@ -32,10 +32,27 @@ std::optional<SoundFile> SoundFile::Open(const QString& path)
         return std::nullopt;
 
     const int encoding = info.format & SF_FORMAT_SUBMASK;
+    const auto bits = [encoding] {
+        switch (encoding) {
+        case SF_FORMAT_PCM_S8:
+        case SF_FORMAT_PCM_U8:
+            return 8;
+        case SF_FORMAT_PCM_24:
+            return 24;
+        case SF_FORMAT_PCM_32:
+        case SF_FORMAT_FLOAT:
+            return 32;
+        case SF_FORMAT_DOUBLE:
+            return 64;
+        default:
+            return 16;
+        }
+    };
     file.m_format = {.Length = info.frames,
                      .SampleRate = info.samplerate,
                      .Channels = info.channels,
-                     .IsFloat = encoding == SF_FORMAT_FLOAT || encoding == SF_FORMAT_DOUBLE};
+                     .IsFloat = encoding == SF_FORMAT_FLOAT || encoding == SF_FORMAT_DOUBLE,
+                     .Bits = bits()};
     return file;
 }
 

@@ -19,6 +19,7 @@ struct SoundFormat {
     int SampleRate = 0;
     int Channels = 0;
     bool IsFloat = false;
+    int Bits = 0; ///< of one sample as stored: 8, 16, 24, 32 or 64
 
     double Seconds() const { return ToSeconds(Length); }
     double ToSeconds(Frames frames) const;

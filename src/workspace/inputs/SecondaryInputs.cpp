@@ -3,6 +3,7 @@
 #include "platform/files/FileOperations.h"
 #include "platform/files/Paths.h"
 #include "platform/files/TextFile.h"
+#include "workspace/inputs/InputFormats.h"
 #include "workspace/processes/ProcessFileTypes.h"
 #include "workspace/processes/ProcessNumbers.h"
 #include "workspace/processes/ProcessSet.h"
@@ -200,11 +201,47 @@ bool SecondaryInputs::WriteInputsList()
         return false;
     }
 
+    if (!InputsAgree(names))
+        return false;
+
     const CellPos firstCell = m_grid.CellOfFileName(names.value(0));
     m_state.Process.Input2Length = m_grid.Contains(firstCell) ? m_grid.Cell(firstCell).Length : QString();
     m_state.Process.CmdRec.Infile2 = InputsText(names);
     const QString listFile = m_state.Folders.TempDir + kInputsListName;
     return names.isEmpty() ? EraseFile(listFile) : m_dialogs.Check(WriteScratchLines(listFile, names), kMainPlace);
+}
+
+// CDP reads the inputs together only when they agree; it says so only once the page has been filled in and run.
+bool SecondaryInputs::InputsAgree(const QStringList& names) const
+{
+    const ProcessFileTypes types = GetProcessFileTypes(m_process, m_mode);
+    const auto readsSound = [](FileType type) { return type == FileType::Sound || type == FileType::Analysis; };
+    if (InputsForReEdit || !readsSound(types.InType) || !readsSound(RequiredType()))
+        return true;
+
+    QList<InputFormat> inputs;
+    const CellPos main = m_grid.Current();
+    if (const auto format = ReadInputFormat(m_grid.Cell(main).OutFile, CellName(main)))
+        inputs << *format;
+    for (const QString& name : names) {
+        const CellPos cell = m_grid.CellOfFileName(name);
+        if (const auto format =
+                ReadInputFormat(m_state.Folders.TempDir + name, m_grid.Contains(cell) ? CellName(cell) : name))
+            inputs << *format;
+    }
+    const bool spectral = types.InType == FileType::Analysis || RequiredType() == FileType::Analysis;
+    const bool asTheyAre = !spectral && !kMonoPairs.Contains(m_process);
+    const QStringList differences = InputFormatDifferences(inputs, {.Channels = asTheyAre, .SampleTypes = spectral});
+    if (differences.isEmpty())
+        return true;
+    const QString process = ProcessShortName(m_state.Folders.BatDir, m_process);
+    m_state.Speech.SpeakText("Message: The inputs of " + process + " differ. " + differences.join(". "));
+    return m_dialogs.Ask(
+               BoxKind::Warning,
+               "The inputs of " + process + " differ, and CDP reads them together only when they agree:\n\n" +
+                   differences.join('\n') +
+                   "\n\nMake them alike first.\nYes goes on all the same; No returns to the choice of inputs.",
+               Buttons::YesNo, kMainPlace) == Answer::Yes;
 }
 
 QStringList SecondaryInputs::NamesToUse() const

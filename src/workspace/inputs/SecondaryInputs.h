@@ -49,6 +49,7 @@ private:
     bool HasRoomFor(const QString& file) const;
     void Append(const QString& file);
     QStringList NamesToUse() const;
+    bool InputsAgree(const QStringList& names) const;
     void Tell(const QString& spoken, const QString& shown) const;
 
     WorkspaceState& m_state;

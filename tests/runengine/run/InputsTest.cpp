@@ -7,8 +7,10 @@
 namespace kv::test {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr int kMergeMany = 168;
 constexpr int kCombinePitches = 400;
@@ -56,6 +58,35 @@ TEST_F(InputsTest, ACellIsConvertedToWhatTheProcessReads)
     OpenSource(2, 2);
     Engine.Picker.RefreshCellInputs({1, 2}, kCombinePitches);
     EXPECT_EQ(Cell("A_2").Infile2, "~B_0_c1.frq");
+}
+
+TEST_F(InputsTest, InputsThatCdpWouldNotReadTogetherAreNamedBeforeThePage)
+{
+    Engine.Navigator.SelectGridCell({4, 0});
+    const QString finer = WriteSound(Scratch.Path("finer.wav"), {48000, 48000, 2, Encoding::Bits24}, Chirp);
+    ASSERT_TRUE(Engine.Loader.LoadFile(LoadKind::RowSource, finer));
+    Engine.Navigator.SelectGridCell({1, 0});
+
+    User.Answers = {Answer::No};
+    RunWithInputs(process::Morph, {{4, 0}});
+    EXPECT_THAT(User.Shown,
+                ElementsAre(AllOf(Holds("sample rate  -  A_0: 44100 Hz,  D_0: 48000 Hz"),
+                                  Holds("sample type  -  A_0: 16-bit,  D_0: 24-bit"), Not(Holds("channels")))));
+    EXPECT_TRUE(State.Panels.InputsShowing()) << "No goes back to the choice";
+    Engine.Inputs.CancelInputs();
+
+    User.Shown.clear();
+    User.Answers = {Answer::No};
+    RunWithInputs(process::MergeTwo, {{4, 0}});
+    EXPECT_THAT(User.Shown, ElementsAre(AllOf(Holds("sample rate"), Holds("channels  -  A_0: 1,  D_0: 2"),
+                                              Not(Holds("sample type")))))
+        << "sounds that are read as they are";
+    Engine.Inputs.CancelInputs();
+
+    User.Shown.clear();
+    RunWithInputs(process::Morph, {{3, 0}});
+    EXPECT_THAT(User.Shown, IsEmpty()) << "a spectral process reads a stereo sound channel by channel";
+    EXPECT_FALSE(State.Panels.InputsShowing());
 }
 
 TEST_F(InputsTest, OutsideFilesGetARowOrACopyOfTheirOwn)

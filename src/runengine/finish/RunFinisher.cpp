@@ -196,7 +196,7 @@ bool RunFinisher::CheckOutputFile(const QString& path, int process)
 // A program that printed an error or crashed may have written only part of its output, whatever the file looks like.
 bool RunFinisher::RefuseOutputOfError(const QString& path)
 {
-    if (!FileExists(path))
+    if (!OutputProblem(path).isEmpty())
         return CheckOutputFile(path, 0);
     EraseLeftOver(path);
     const QString error = FirstErrorLine(m_use.Report.Lines());

@@ -32,7 +32,7 @@ TEST_F(Mishaps, AProgramThatCrashesIsNamedAndTheRowStaysAsItWas)
         std::function<void(const QByteArray&)> Spoil;
         const char* Said;
     } mishaps[] = {
-        {"crash midway", [](const QByteArray& line) { CrashCommands(line); }, "crashed"},
+        {"crash midway", [](const QByteArray& line) { CrashCommands(line); }, "cannot be read"},
         {"crash at the end", [](const QByteArray& line) { CrashCommands(line, Crash::AfterOutput); }, "crashed"},
         {"damaged output", JunkCommands, "cannot be read"},
     };

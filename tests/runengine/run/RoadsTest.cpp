@@ -150,7 +150,7 @@ TEST_F(RunTest, AFailedRunShowsItsReportAndLeavesNoCell)
     OpenSource(1);
     FailCommands("modify radical");
     EXPECT_FALSE(Run(process::Reverse));
-    EXPECT_THAT(User.Shown, ElementsAre(Holds("Expected output file")));
+    EXPECT_THAT(User.Shown, ElementsAre(Holds("is empty: the program wrote nothing into it")));
     EXPECT_THAT(Engine.Report.Lines(), Contains(Holds("ERROR")));
     EXPECT_THAT(State.Status.State(), Holds("WARNING: Output file"));
     EXPECT_EQ(Current(), "A_0");

@@ -1,5 +1,6 @@
 #include "app/engine/Engine.h"
 
+#include "platform/files/Paths.h"
 #include "workspace/processes/ProcessNumbers.h"
 #include "workspace/settings/OutsideFolders.h"
 #include "workspace/settings/StartupSettings.h"
@@ -18,8 +19,16 @@ Engine::Engine(Dialogs& dialogs, const kv::Installation& installation, AudioOutp
 
 void Engine::Connect()
 {
-    connect(&Player, &CellPlayer::SpectralFileChosen, this,
-            [this](const QString& path) { SpectralPlayer.PlaySpectralFile(path); });
+    connect(&Player, &CellPlayer::SpectralFileChosen, this, [this](const QString& path) {
+        if (!FindProgram(State.Folders.CDPDir, "pvplay").isEmpty())
+            return SpectralPlayer.PlaySpectralFile(path);
+        // Without CDP's spectral player the file is heard through its resynthesis, in the program's own player.
+        if (!Convert.SynthesizeToHear(Grid.Selected(), path).isEmpty())
+            Player.Play();
+        else
+            State.Status.State = "Cannot play " + FileNameOnly(path) + ": no sound could be resynthesised from it.";
+        State.Status.Caption = kCaptionBase;
+    });
     connect(&Clearer, &GridClearer::PatchCleared, &Previews, &Previews::ClearPreviews);
     connect(&Clearer, &GridClearer::RowReset, &Paste, &SegmentPaste::CancelCutPaste);
     connect(&MarkerCommands, &MarkerCommands::Spoke, &State.Speech, &SpeechChannel::SpeakText);
@@ -61,6 +70,7 @@ void Engine::ConnectRuns()
     connect(&Opener, &FileOpener::ParamFileDropped, this,
             [this](const QString& file) { ParamRun.LoadParamFileAndRun(file); });
     connect(&Reset, &PageReset::InputsCancelled, &Inputs, &SecondaryInputs::CancelInputs);
+    connect(&Dispatch, &Dispatcher::OwnPlayerWanted, &Player, &CellPlayer::Play);
     connect(&Dispatch, &Dispatcher::DataEditorRequested, this,
             [this](int process, int mode, const QString& input) { Data.RunDataEditorProcess(process, mode, input); });
     connect(&Dispatch, &Dispatcher::ListFilesRequested, this, [this] { Menus.Run(process::ListSoundFiles); });

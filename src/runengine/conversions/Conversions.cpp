@@ -99,6 +99,20 @@ void Conversions::SynthesizeAnalysis(CellPos cell)
     RunConversion({HelperCall(".wav", cell)});
 }
 
+QString Conversions::SynthesizeToHear(CellPos cell, const QString& analysis)
+{
+    const QString own = m_grid.Cell(cell).OutFile;
+    if (LowerExtensionOf(own) == ".ana" && PathWithoutChannel(analysis) == PathWithoutChannel(own)) {
+        SynthesizeAnalysis(cell);
+        const QString sound = PathWithoutChannel(own) + ".wav";
+        return FileExists(sound) ? sound : QString();
+    }
+    const QString sound = PathWithoutExt(analysis) + ".wav";
+    if (!FileExists(sound))
+        RunConversion({"pvoc synth " + Literal(analysis) + " " + Literal(sound)});
+    return FileExists(sound) ? sound : QString();
+}
+
 void Conversions::ExtractEnvelope(CellPos cell)
 {
     const QString sound = SoundOf(cell);

@@ -25,6 +25,10 @@ public:
     /// Makes the sound of a cell whose file is an analysis.
     void SynthesizeAnalysis(CellPos cell);
 
+    /// Makes a sound to listen to from an analysis file: the cell's own as Auto-FFT does, another one beside it under
+    /// its own name. Returns that sound, or nothing when none could be made.
+    QString SynthesizeToHear(CellPos cell, const QString& analysis);
+
     /// Makes the cell's breakpoint envelope.
     void ExtractEnvelope(CellPos cell);
 

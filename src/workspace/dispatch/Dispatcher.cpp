@@ -1,7 +1,9 @@
 #include "workspace/dispatch/Dispatcher.h"
 
+#include "platform/files/Paths.h"
 #include "workspace/processes/ProcessNumbers.h"
 #include "workspace/processes/ProcessSet.h"
+#include "workspace/processes/ProcessTables.h"
 
 #include <cstdlib>
 #include <utility>
@@ -31,6 +33,11 @@ bool Dispatcher::RunProcess(int request, int mode)
 
     auto endRequest = qScopeGuard([this] { m_use.Finisher.EndRequest(); });
     const int process = std::abs(request);
+    if (IsOneOf(process, {process::Play, process::PlaySpectrum}) &&
+        FindProgram(state.Folders.CDPDir, ProgramOfProcess(process)).isEmpty()) {
+        emit OwnPlayerWanted();
+        return true;
+    }
     m_checks.CheckProcessProgram(process);
     if (!AcceptsPitchSynchronousRisk(process) || !SettleSelection(process))
         return false;

@@ -37,6 +37,8 @@ signals:
     void DataEditorRequested(int process, int mode, const QString& inputFile);
     /// The folder listing asks its own questions, so it is repeated through its command.
     void ListFilesRequested();
+    /// A play process whose program CDP lacks here: the program's own player plays the current sound instead.
+    void OwnPlayerWanted();
 
 private:
     bool AcceptsPitchSynchronousRisk(int process);

@@ -18,14 +18,15 @@ constexpr double kLengthTolerance = 1e-6;
 /// CDP cannot insert closer to the end of a sound than the length of its splice.
 constexpr double kInsertMargin = 0.026;
 
-/// The sound that stands for a file: itself, or the resynthesis of an analysis. Empty when there is none.
+/// The sound that stands for a file: itself, or the resynthesis of an analysis (for pitch data, of the analysis that
+/// it was found in). Empty when there is none.
 QString SoundOf(const QString& file)
 {
     const QString extension = LowerExtensionOf(file);
     if (extension == ".wav")
         return file;
-    const QString sibling = PathWithoutChannel(file) + ".wav";
-    return extension == ".ana" && FileExists(sibling) ? sibling : QString();
+    const QString sibling = PathWithoutChannel(file) + (extension == ".frq" ? "pch.wav" : ".wav");
+    return (extension == ".ana" || extension == ".frq") && FileExists(sibling) ? sibling : QString();
 }
 
 /// The analysis through which a file without a sound can be heard. Empty when there is none.

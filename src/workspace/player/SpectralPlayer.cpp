@@ -40,6 +40,8 @@ void SpectralPlayer::RunPvplay(const QString& path)
         return;
     m_state.Status.State = "*** PLAYING SPECTRAL FILE (CTRL+C TO STOP) ***";
     m_runner.RunScript(m_state.Folders.TempDir, kAnyScript, RunKind::Play);
+    // The console plays on its own; the window is not busy with it.
+    m_state.Status.Caption = kCaptionBase;
 }
 
 } // namespace kv

@@ -1,6 +1,8 @@
 #include "platform/files/FileOperations.h"
+#include "platform/files/Paths.h"
 #include "tests/support/application/ApplicationTest.h"
 #include "tests/support/sound/Sounds.h"
+#include "workspace/processes/ProcessNumbers.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,6 +15,7 @@ using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 /// The main window with a counting sound of 2 s at 8000 Hz in cell A_0.
 class PlayerPanelTest : public ApplicationTest {
@@ -153,6 +156,40 @@ TEST_F(PlayerPanelTest, AnAnalysisWithoutASoundGoesToPvplay)
     Cell().OutFile = analysis;
     Click("PlayBtn");
     EXPECT_THAT(TakeCommands(), Contains(AllOf(Holds("pvplay -d3 -i "), Holds(analysis))));
+}
+
+// CDP's players are not built everywhere; the program's own player stands in for them.
+TEST_F(PlayerPanelTest, WithoutCdpsPlayersTheProgramsOwnPlaysAnalysesAndSounds)
+{
+    const QString cdp = Scratch.Folder("cdp without players");
+    for (const QString& name : FileNamesIn(State().Folders.CDPDir)) {
+        if (name != "pvplay" && name != "paplay")
+            QFile::link(State().Folders.CDPDir + name, cdp + name);
+    }
+    State().Folders.CDPDir = cdp;
+    GridModel& grid = App->Engine.Grid;
+    const QString analysis = App->Engine.Convert.AutoConvertInput(process::SpectralCut, 1, {1, 0});
+    QFile::copy(State().Folders.TempDir + FileNameOnly(analysis), State().Folders.TempDir + "~A_1.ana");
+    grid.Edit({1, 1}).OutFile = State().Folders.TempDir + "~A_1.ana";
+    grid.SetText({1, 1}, "Blur");
+    grid.SetLastCol(1, 1);
+    State().Options.AutoFFT = false;
+    App->Engine.Navigator.SelectGridCell({1, 1});
+    TakeCommands();
+
+    Click("PlayBtn");
+    EXPECT_THAT(TakeCommands(), AllOf(Contains(Holds("pvoc synth ~A_1.ana ~A_1.wav")), Not(Contains(Holds("pvplay")))));
+    EXPECT_EQ(App->Engine.Player.Transport.Path(), State().Folders.TempDir + "~A_1.wav");
+    EXPECT_TRUE(Speakers.InUse());
+    EXPECT_THAT(State().Status.Caption(), Not(Holds("PLAYING")));
+    App->Engine.Player.Transport.Stop();
+
+    App->Engine.Navigator.SelectGridCell({1, 0});
+    EXPECT_TRUE(App->Engine.Dispatch.RunProcess(process::Play));
+    EXPECT_EQ(App->Engine.Player.Transport.Path(), Cell().OutFile);
+    EXPECT_TRUE(Speakers.InUse());
+    EXPECT_THAT(TakeCommands(), Not(Contains(Holds("paplay"))));
+    EXPECT_THAT(User.Shown, IsEmpty());
 }
 
 TEST_F(PlayerPanelTest, APasteFileGetsTheChannelsOfItsTarget)

@@ -41,6 +41,7 @@ TEST_F(DrawnCurve, IsHeardInTheRenderedSound)
     });
     WhenShown(App->GenFm3, [&] {
         User.Answers = {Answer::Yes};
+        engine.Form.Page.SetValue(1, "0"); // the curve is drawn up from silence
         Click(App->GenFm3, "TVChk1");
         User.Texts = {"IMPORT"};
         Click(App->GenFm3, "GraphBtn");

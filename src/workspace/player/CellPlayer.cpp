@@ -82,6 +82,7 @@ CellPlayer::CellPlayer(WorkspaceState& state, Dialogs& dialogs, GridModel& grid,
 
 void CellPlayer::OpenPlayer()
 {
+    m_closedAsAsked = false;
     const QString sound = SoundOf(ChosenFile());
     if (Transport.State() != PlayState::Ready || !Transport.Shows(sound))
         Transport.Open(sound, CellLength(m_grid.Selected()));
@@ -99,9 +100,16 @@ void CellPlayer::OpenPlayerIfPlayable()
 void CellPlayer::ClosePlayer()
 {
     if (Transport.State() != PlayState::Ready)
-        return CloseWholly();
-    Transport.ReleaseFile();
+        CloseWholly();
+    else
+        Transport.ReleaseFile();
     m_followSoon.start();
+}
+
+void CellPlayer::CloseAsAsked()
+{
+    CloseWholly();
+    m_closedAsAsked = true;
 }
 
 void CellPlayer::CloseWholly()
@@ -198,12 +206,14 @@ double CellPlayer::SecondsOf(CellPos cell) const
     return isLoaded ? Transport.Length() : CellLength(cell);
 }
 
-// Until it has played, the player shows whatever PLAY would play.
+// Until it plays, the player shows whatever PLAY would play: a cell that holds a sound is never shown blank.
 void CellPlayer::Follow()
 {
-    if (Transport.State() == PlayState::Ready && IsPlayable(ChosenFile()))
+    if (Transport.State() != PlayState::Ready && Transport.IsOpen())
+        return;
+    if (IsPlayable(ChosenFile()) && !m_closedAsAsked)
         OpenPlayer();
-    else if (Transport.State() == PlayState::Ready || !Transport.IsOpen())
+    else
         CloseWholly();
 }
 

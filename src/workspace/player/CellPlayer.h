@@ -32,9 +32,11 @@ public:
     /// As OpenPlayer, but only when the file is one that can be heard.
     void OpenPlayerIfPlayable();
     /// Lets go of the file. A player that has not played yet stays ready, for the many commands that close it only
-    /// in passing.
+    /// in passing; one that has played closes, and opens again on what the selected cell holds.
     void ClosePlayer();
     void CloseWholly();
+    /// The user's own CLOSE: the player stays closed until a sound is chosen.
+    void CloseAsAsked();
 
     void Play();
     /// Plays a sound that has just been opened. A missing device is not worth a message box after every run.
@@ -72,6 +74,7 @@ private:
     CellPos m_cell;
     QTimer m_followSoon;
     bool m_autoPlaying = false;
+    bool m_closedAsAsked = false;
 };
 
 } // namespace kv

@@ -99,7 +99,7 @@ void PlayerPanel::AddScopeBox()
 void PlayerPanel::AddPlayerCommands()
 {
     const auto open = [this] { m_player.OpenPlayerIfPlayable(); };
-    const auto close = [this] { m_player.CloseWholly(); };
+    const auto close = [this] { m_player.CloseAsAsked(); };
     m_frame.AddToolButton(ToolGroup::Player, "SfileOpenBtn", DrawnIcon(kOpenPlayer), "OPEN Soundfile Player", open);
     m_frame.AddToolButton(ToolGroup::Player, "SfileCloseBtn", DrawnIcon(kClosePlayer), "CLOSE Soundfile Player", close);
 

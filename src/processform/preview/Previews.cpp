@@ -75,8 +75,15 @@ void Previews::RunPreview()
     emit NumbersChanged();
     const QString sound = m_files.Path(number, ".wav");
     m_player.ShowPreviewSound(FileExists(sound) ? sound : QString());
-    if (!FileExists(sound))
+    if (!FileExists(sound)) {
         m_page.Voice.Boxes.Note("File " + sound + " does not exist");
+    } else if (m_state.Options.Autoplay()) {
+        // Heard as soon as it is made, as a result in the main window is.
+        m_player.Transport.Play();
+    } else {
+        m_page.Status.Help = "PREVIEW " + QString::number(number) +
+                             " made: press PLAY or Space to hear it (Options > Auto-Play plays each at once)";
+    }
 }
 
 bool Previews::MakePreview(int number)

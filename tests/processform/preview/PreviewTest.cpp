@@ -94,6 +94,22 @@ TEST_F(PreviewTest, RenderTakesThePreviewThatWasHeardLast)
     EXPECT_THAT(User.Shown, IsEmpty());
 }
 
+TEST_F(PreviewTest, WithAutoPlayAPreviewIsHeardAsSoonAsItIsMadeAndOtherwiseThePageSaysHow)
+{
+    Work(kLoudness, [&] {
+        Preview("0.5");
+        EXPECT_FALSE(Speakers.InUse());
+        EXPECT_THAT(Page().Status.Help(), Holds("press PLAY or Space to hear it"));
+
+        App->Engine.State.Options.Autoplay = true;
+        Preview("0.25");
+        EXPECT_TRUE(Speakers.InUse());
+        EXPECT_THAT(Speakers.Listen(1), ElementsAre(0.125f, 0.125f));
+        Click("CancelBtn");
+    });
+    EXPECT_THAT(User.Shown, IsEmpty());
+}
+
 TEST_F(PreviewTest, AnEarlierPreviewComesBackWithItsSettings)
 {
     Work(kLoudness, [&] {

@@ -110,12 +110,23 @@ void CellInfoStrip::AddFigures(const CellDisplay& display)
         peaks->setEnabled(!values.isEmpty());
     });
 
+    // A process that lowers the level steeply says nothing of it itself.
+    auto* drop = new QLabel;
+    Describe(drop, "PeakDropLbl", "The peak lies this far below that of the input");
+    drop->setForegroundRole(QPalette::BrightText);
+    display.Peaks.Watch(drop, [drop, &display](const QStringList&) {
+        const QString text = display.PeakDropText();
+        drop->setText(text);
+        drop->setVisible(!text.isEmpty());
+    });
+
     for (const auto& [caption, field] :
          {std::pair<const char*, QWidget*>{"Length", length}, {"Channels", channels}, {"Peak", peaks}}) {
         m_line->addSpacing(kGroupGap / 2);
         m_line->addWidget(StyledLabel(caption, Look::Muted));
         m_line->addWidget(field);
     }
+    m_line->addWidget(drop);
 }
 
 } // namespace kv

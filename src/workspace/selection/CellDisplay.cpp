@@ -2,6 +2,10 @@
 
 #include "platform/files/Paths.h"
 #include "platform/files/TextFile.h"
+#include "platform/text/Text.h"
+
+#include <cmath>
+#include <optional>
 
 namespace kv {
 
@@ -55,6 +59,38 @@ void CellDisplay::ShowCellStatus(CellStatus kind)
     m_state.Status.Cell = "Cell: " + CellName(cell) + "   In: " + (fromOutside ? "Source" : in) + "  Out: " + out;
     if (const QString inputs = Input2StatusOfCell(cell); !inputs.isEmpty())
         m_state.Status.State = inputs;
+}
+
+namespace {
+
+/// A fall of the peak that a composer should know of: a quarter of the level.
+constexpr double kSteepDropDb = -12;
+
+std::optional<double> HighestPeak(const QStringList& peaks)
+{
+    std::optional<double> highest;
+    for (const QString& peak : peaks) {
+        if (const std::optional<double> value = ToReal(Words(peak).value(0)); value && *value > highest.value_or(0))
+            highest = value;
+    }
+    return highest;
+}
+
+} // namespace
+
+QString CellDisplay::PeakDropText() const
+{
+    const CellPos cell = Position();
+    if (!cell.IsValid() || cell.IsSource())
+        return {};
+    const CellPos named = m_grid.CellOfFileName(m_grid.Cell(cell).InFile);
+    const CellPos input = m_grid.Contains(named) && named != cell ? named : CellPos{cell.Row, cell.Col - 1};
+    const std::optional<double> out = HighestPeak(Peaks());
+    const std::optional<double> in = HighestPeak(m_grid.Cell(input).PeakList());
+    if (!out || !in || *out <= 0)
+        return {};
+    const double change = 20 * std::log10(*out / *in);
+    return change <= kSteepDropDb ? QString::number(change, 'f', 1) + " dB below " + CellName(input) : QString();
 }
 
 QString CellDisplay::Input2StatusOfCell(CellPos cell) const

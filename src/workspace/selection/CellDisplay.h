@@ -48,6 +48,9 @@ public:
     void ShowCellFileName(const QString& file, CellPos cell);
     void ShowCellStatus(CellStatus kind);
     QString Input2StatusOfCell(CellPos cell) const;
+    /// How far the shown peak lies below that of the input of the shown cell ("-15.2 dB below A_0"), when it is
+    /// steep enough to be worth a word; empty otherwise.
+    QString PeakDropText() const;
 
     /// Forgets the file name, the cell status and what could be undone.
     void ClearCellDisplay();

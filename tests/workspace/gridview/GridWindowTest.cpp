@@ -120,6 +120,22 @@ TEST_F(GridWindow, SoundsWithAwkwardNamesAreOpenedEditedAndClearedAndStayUntouch
         EXPECT_TRUE(ReadBytes(folder + name) == originals[name]) << name.toStdString();
 }
 
+TEST_F(GridWindow, ASteepFallOfThePeakIsShownBesideIt)
+{
+    Grid().Edit({1, 0}).OutFile = "~A_0.wav";
+    Grid().Edit({1, 0}).Peaks = "0.8\t0.7\t";
+    Grid().SetText({1, 1}, "Pitch");
+    Grid().Edit({1, 1}).Peaks = "0.1\t0.12\t";
+    Grid().SetText({1, 2}, "Blur");
+    Grid().Edit({1, 2}).Peaks = "0.09\t";
+
+    App->Engine.Display.ShowCellFields({1, 1});
+    EXPECT_EQ(Label("PeakDropLbl"), "-16.5 dB below A_0");
+    App->Engine.Display.ShowCellFields({1, 2});
+    EXPECT_EQ(Label("PeakDropLbl"), "") << "2.5 dB below A_1 is no steep fall";
+    EXPECT_TRUE(Find<QLabel>(App->Launchfm, "PeakDropLbl").isHidden());
+}
+
 TEST_F(GridWindow, TheCursorStaysInViewAndOnlyOccupiedCellsAreSelected)
 {
     Restart(WriteLevels(Scratch.Path("a.wav")));

@@ -41,6 +41,8 @@ bool FileLoader::LoadFile(LoadKind kind, const QString& file)
     if (kind != LoadKind::SpareFile)
         StoreFigures(type);
     m_file.OpenPlayerFor(placed, m_grid.Current());
+    if (kind == LoadKind::RowSource)
+        m_sources.ExplainReplacement();
 
     if (kind != LoadKind::CellOutput)
         m_state.Status.State = kSelectProcessStatus;

@@ -85,8 +85,7 @@ QString RowSources::SetRowSource(int row, const QString& file)
     m_grid.SetSelected(source);
     m_grid.SetCursor(source);
     m_display.ShowCellStatus(CellStatus::Current);
-    if (replacing && m_grid.CellOccupied(source.Right()))
-        ExplainReplacementOnce();
+    m_replacementDue = replacing && m_grid.CellOccupied(source.Right());
     return copies.first();
 }
 
@@ -174,9 +173,9 @@ bool RowSources::IsReadable(const QString& copy, const QString& file)
     return false;
 }
 
-void RowSources::ExplainReplacementOnce()
+void RowSources::ExplainReplacement()
 {
-    if (!std::exchange(m_replacementExplained, true))
+    if (std::exchange(m_replacementDue, false) && !std::exchange(m_replacementExplained, true))
         m_user.Inform(
             "************ REPLACEMENT SOURCE ************\nClick RUN to run patch / row with new source.\n\n"
             "(To process only the source: click CLEAR with\n Single Row ticked and Include Source unticked.)");

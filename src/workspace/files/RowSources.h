@@ -25,6 +25,10 @@ public:
     /// A row that has a source keeps its processes; any other row starts afresh. The result is as above.
     QString SetRowSource(int row, const QString& file);
 
+    /// Once the new source's figures are shown: the first time a row with processes gets another source, what to do
+    /// next.
+    void ExplainReplacement();
+
     /// The file last loaded, as the user opened it.
     QString SourceFile;
     QString LastOpenFolder;
@@ -37,7 +41,7 @@ private:
     bool FirstProcessAccepts(int row, const QString& file);
     QStringList CopySource(CellPos source, const QString& file);
     bool IsReadable(const QString& copy, const QString& file);
-    void ExplainReplacementOnce();
+    bool m_replacementDue = false;
 
     WorkspaceState& m_state;
     GridModel& m_grid;

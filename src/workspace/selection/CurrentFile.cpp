@@ -33,6 +33,12 @@ bool CurrentFile::GetFileInfo(const QString& file)
 
     if (answer.Info) {
         TakeFigures(*answer.Info);
+        // CDP gives no peaks of an analysis; those of the sound made from it are what is heard.
+        const QString sound = PathWithoutChannel(file) + ".wav";
+        if (Info.Peaks.isEmpty() && type == FileType::Analysis && FileExists(sound)) {
+            if (const std::optional<SoundFileInfo> heard = m_query.Query(sound).Info)
+                Info.Peaks = heard->Peaks;
+        }
         StorePeaksInCell(file);
     } else {
         AssumeFigures(file);

@@ -114,11 +114,13 @@ void CellInfoStrip::AddFigures(const CellDisplay& display)
     auto* drop = new QLabel;
     Describe(drop, "PeakDropLbl", "The peak lies this far below that of the input");
     drop->setForegroundRole(QPalette::BrightText);
-    display.Peaks.Watch(drop, [drop, &display](const QStringList&) {
+    const auto showDrop = [drop, &display] {
         const QString text = display.PeakDropText();
         drop->setText(text);
         drop->setVisible(!text.isEmpty());
-    });
+    };
+    display.Peaks.Watch(drop, [showDrop](const QStringList&) { showDrop(); });
+    display.Position.OnChange(drop, [showDrop](CellPos) { showDrop(); });
 
     for (const auto& [caption, field] :
          {std::pair<const char*, QWidget*>{"Length", length}, {"Channels", channels}, {"Peak", peaks}}) {

@@ -129,6 +129,8 @@ TEST_F(GridWindow, ASteepFallOfThePeakIsShownBesideIt)
     Grid().SetText({1, 2}, "Blur");
     Grid().Edit({1, 2}).Peaks = "0.09\t";
 
+    // The query of the new file shows its peaks before the cell is shown.
+    App->Engine.Display.Peaks = Grid().Cell({1, 1}).PeakList();
     App->Engine.Display.ShowCellFields({1, 1});
     EXPECT_EQ(Label("PeakDropLbl"), "-16.5 dB below A_0");
     App->Engine.Display.ShowCellFields({1, 2});

@@ -63,6 +63,8 @@ void Engine::ConnectRuns()
         const QStringList errors = report.filter("ERROR");
         State.Status.State = "Cell " + CellName(cell) + " FAILED: " +
                              (errors.isEmpty() ? QStringLiteral("see its report") : errors.first().trimmed());
+        // What the failed run left is no result, and its figures would pass for one.
+        Display.ClearCellFields();
         Report.ShowLines(report);
     });
     connect(&Opener, &FileOpener::SecondaryInputChosen, this,

@@ -50,6 +50,7 @@ TEST_F(PatchRuns, AFailedCellStaysFailedUntilItRunsWellAndSaysWhy)
     EXPECT_TRUE(Engine.Report.Showing());
     EXPECT_THAT(Engine.Report.Lines().join('\n'), Holds("CANNOT ACHIEVE TASK"));
     EXPECT_THAT(State.Status.State(), AllOf(Holds("A_2 FAILED"), Holds("CANNOT ACHIEVE TASK")));
+    EXPECT_EQ(Engine.Display.Channels().Count, 0) << "no figures of what the failed run left";
 
     Engine.PatchRuns.RunWholePatch();
     EXPECT_FALSE(Grid.Failed(CellOfName("A_2")));

@@ -196,6 +196,11 @@ TEST_F(PatchWindow, APatchIsSavedLoadedAfterARestartAndRunAgainFromAChangedCell)
     // Row C runs the saved patch inside one cell; row B merges its source with the middle of row A.
     OpenRow(3, Tone("drum.wav", 200));
     Eng().PatchInCell.LoadPatchIntoCell(reversal);
+    EXPECT_FALSE(Grid().CellOccupied({3, 1})) << "the patch runs its own scripts only when the user agrees";
+    User.Answers = {Answer::Yes};
+    Eng().PatchInCell.LoadPatchIntoCell(reversal);
+    ASSERT_THAT(User.Shown.join('\n'), Holds("The patch reversal runs in this cell with scripts of its own"));
+    User.Shown.clear();
     OpenRow(2, Tone("bell.wav", 2000));
     Eng().Dispatch.RunProcess(process::MergeTwo);
     Eng().Navigator.CellClicked({1, 2});

@@ -60,6 +60,16 @@ void PatchInCell::LoadPatchIntoCell(const QString& file)
                                 kMainPlace);
     if (!m_use.User.Check(InstallSubPatch(patch, state.Folders, m_use.Grid, m_subPatch), kMainPlace))
         return;
+    // Nothing of such a run is written anew: all of it is the patch's own.
+    if (!m_use.User.Confirm("------------------- RUN PATCH IN CELL ------------------- \n"
+                            "The patch " +
+                                patch.Name() +
+                                " runs in this cell with scripts of its own: its patch "
+                                "script and the batches of its cells.\n"
+                                "They run with your rights and can change any file of yours. Run them only when you "
+                                "trust whoever made the patch.\n\nRun the patch?",
+                            Buttons::YesNo, kMainPlace))
+        return;
 
     m_wantedSources = SourcesToReplace();
     if (m_wantedSources.isEmpty())

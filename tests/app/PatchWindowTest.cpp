@@ -466,6 +466,11 @@ TEST_F(PatchWindow, NamesInAPatchThatReachOutsideItAreRefusedBeforeTheGridIsClea
     QList<QByteArray> subPatch = cell.split('\n');
     subPatch[2] = "7000";
     subPatch[6] = "../..";
+    // A cell's batch is written from its command, which may name nothing but a CDP program and its values.
+    QList<QByteArray> erasing = cell.split('\n');
+    erasing[5] = "del ..\\..\\notes.txt";
+    QList<QByteArray> chained = cell.split('\n');
+    chained[6] = "1 & del notes.txt";
     const QMap<QString, QString> shown = Results();
 
     struct Case {
@@ -475,7 +480,9 @@ TEST_F(PatchWindow, NamesInAPatchThatReachOutsideItAreRefusedBeforeTheGridIsClea
     const Case cases[] = {{"sources.txt", "~A_0.wav\r\n..\\..\\notes.txt\r\n"},
                           {"sources.txt", "~A_0.wav\n*.wav\n"},
                           {"~A_1/~Inf2.lst", "/home/user/keep.wav\n"},
-                          {"A_1.cel", subPatch.join('\n')}};
+                          {"A_1.cel", subPatch.join('\n')},
+                          {"A_1.cel", erasing.join('\n')},
+                          {"A_1.cel", chained.join('\n')}};
     for (const Case& bad : cases) {
         EnsureFolder(folder + "~A_1");
         WriteBytes(folder + bad.File, bad.Text);

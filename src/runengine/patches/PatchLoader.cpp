@@ -1,5 +1,6 @@
 #include "runengine/patches/PatchLoader.h"
 
+#include "platform/command/CommandLine.h"
 #include "platform/files/FileOperations.h"
 #include "platform/files/Outcome.h"
 #include "platform/files/Paths.h"
@@ -16,6 +17,7 @@
 #include "runengine/recipe/CellKinds.h"
 #include "runengine/recipe/CellOrder.h"
 #include "runengine/recipe/RecipeFiles.h"
+#include "runengine/scripts/HelperScripts.h"
 #include "runengine/scripts/ScriptText.h"
 #include "workspace/grid/CellNames.h"
 #include "workspace/grid/CellRec.h"
@@ -62,6 +64,54 @@ QString ScriptCanon(const QString& text, const Folders& folders)
         line = line.replace(blanks, " ").trimmed().replace(place, "set place");
     lines.removeAll(QString());
     return lines.join('\n');
+}
+
+/// True when the text stands for nothing but literal values on a batch line. A patch saved on Windows names its
+/// folders with "\", which means nothing more there.
+bool IsLiteral(const QString& stored)
+{
+    const QString text = QString(stored).replace('\\', '/');
+    QStringList words;
+    for (const QString& value : SplitArguments(text)) {
+        const std::optional<QString> word = QuoteArgument(value);
+        if (!word)
+            return false;
+        words << *word;
+    }
+    return words.join(' ') == text.simplified();
+}
+
+bool IsOwnProgram(const QString& name, const Folders& folders)
+{
+    const QStringList helpers = HelperScriptNames();
+    return IsPlainFileName(name) && !name.startsWith('~') &&
+           (!FindProgram(folders.CDPDir, name).isEmpty() || helpers.contains(name, Qt::CaseInsensitive) ||
+            helpers.contains(name + ".bat", Qt::CaseInsensitive));
+}
+
+/// A cell's batch is written from its command, so the command may hold only a program of the installation and
+/// literal values; anything else would run whatever the patch's author wrote there.
+Outcome CheckCommands(const SavedPatch& patch, const Folders& folders)
+{
+    for (const StoredCell& cell : patch.Cells) {
+        const TCellRec& record = cell.Record;
+        const int process = record.ProcessNo().value_or(0);
+        if (process == process::PatchCell || RunsOutsideScript(process))
+            continue;
+        const bool several = record.Program.trimmed().startsWith('#');
+        const auto sets = [several](const QString& text) { return several ? text.split('|') : QStringList{text}; };
+        const QStringList programs = sets(several ? record.Program.section('|', 1) : record.Program);
+        const QString name = CellName(cell.Place) + ": \"";
+        for (const QString& text : programs + sets(record.Params) + sets(record.Flags) + sets(record.Infile2)) {
+            if (!IsLiteral(text))
+                return Outcome::Failure(name + text + "\" is not a command of a CDP program.");
+        }
+        for (const QString& program : programs) {
+            if (const QString word = SplitArguments(program).value(0); !word.isEmpty() && !IsOwnProgram(word, folders))
+                return Outcome::Failure(name + word + "\" is not one of the CDP programs.");
+        }
+    }
+    return Outcome::Success();
 }
 
 } // namespace
@@ -153,7 +203,9 @@ QString PatchLoader::CurrentPatchFile() const
 
 bool PatchLoader::ReadPatch(SavedPatch& patch)
 {
-    const Outcome read = patch.Read(m_use.State.Folders.TempDir);
+    Outcome read = patch.Read(m_use.State.Folders.TempDir);
+    if (read)
+        read = CheckCommands(patch, m_use.State.Folders);
     if (!read)
         m_use.User.Error("Cannot load Patch " + patch.Path.Name() + '\n' + read.Error, kMainPlace);
     return bool(read);

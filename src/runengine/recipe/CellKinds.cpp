@@ -42,6 +42,12 @@ bool HasOwnResultOnly(const TCellRec& record)
                    {process::EditEnvelope, process::BreakpointToRatio, process::TranspositionRatios});
 }
 
+bool RunsOutsideScript(int process)
+{
+    static constexpr ProcessSet outside{"3000, 3500, 3510, 3520, 3550"};
+    return outside.Contains(process);
+}
+
 bool RowHasOwnSource(const GridModel& grid, int row)
 {
     return grid.CellOccupied({row, 0}) && !IsCopyCell(grid, {row, 0});

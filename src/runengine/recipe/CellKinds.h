@@ -18,6 +18,8 @@ bool IsVirtualCopy(const GridModel& grid, CellPos cell);
 bool MarkIfVirtualCopy(GridModel& grid, CellPos cell);
 /// The result was made in an editor, so no batch can make it again.
 bool HasOwnResultOnly(const TCellRec& record);
+/// Its batch holds more than the cell's record does: the user's batch, a Csound script.
+bool RunsOutsideScript(int process);
 /// The row starts from an outside file or a synthesis, not from a copy of another cell.
 bool RowHasOwnSource(const GridModel& grid, int row);
 

@@ -25,9 +25,6 @@ namespace kv {
 
 namespace {
 
-/// Their batches hold more than the cell's record does.
-constexpr ProcessSet kOutsideScripts{"3000, 3500, 3510, 3520, 3550"};
-
 ProcessFileTypes TypesOf(const TCellRec& record)
 {
     return GetProcessFileTypes(record.ProcessNo().value_or(0), record.ModeNo().value_or(1));
@@ -66,7 +63,7 @@ CellBatch CellRunner::BatchOf(CellPos cell) const
     if (!grid.CellOccupied(cell) || !madeByBatch || IsCopyCell(grid, cell) || IsVirtualCopy(grid, cell) ||
         IsFurtherOutput(grid, cell) || HasOwnResultOnly(record))
         return CellBatch::None;
-    if (record.Program.isEmpty() || kOutsideScripts.Contains(process))
+    if (record.Program.isEmpty() || RunsOutsideScript(process))
         return CellBatch::Outside;
     return CellBatch::Record;
 }
@@ -132,7 +129,7 @@ std::optional<QStringList> CellRunner::WriteScripts(CellPos cell, int process, b
 {
     const GridModel& grid = m_use.Grid;
     const TCellRec& record = grid.Cell(cell);
-    const bool hasCommand = !record.Program.isEmpty() && !IsCopyCell(grid, cell) && !kOutsideScripts.Contains(process);
+    const bool hasCommand = !record.Program.isEmpty() && !IsCopyCell(grid, cell) && !RunsOutsideScript(process);
     if (rewrite && hasCommand)
         return RewriteBatch(cell, process);
 

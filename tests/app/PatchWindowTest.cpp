@@ -336,6 +336,36 @@ TEST_F(PatchWindow, ASaveKilledAtAnyStepLeavesAPatchThatLoadsWholeAndNoHiddenCop
     }
 }
 
+TEST_F(PatchWindow, APatchSavedAgainFromInsideItsOwnFolderGoesBesideIt)
+{
+    OpenRow(1, Tone("voice.wav", 900));
+    ASSERT_TRUE(Eng().Direct.RunProcessDirect(process::Reverse));
+    const QString patches = Scratch.Folder("patches");
+    SaveAs(patches + "p4.knp");
+    ASSERT_TRUE(FileExists(patches + "p4/A_1.cel"));
+
+    // Typing the bare name where the patch's folder stands beside it opens that folder, and the next Enter gives
+    // the name inside it.
+    ASSERT_TRUE(Eng().Direct.RunProcessDirect(process::Reverse));
+    Eng().State.Patch.PatchName = QString(); // no question about updating it first
+    User.FileRequests.clear();
+    SaveAs(patches + "p4/p4.knp", {Answer::Yes});
+    EXPECT_FALSE(FileExists(patches + "p4/p4.knp"));
+    EXPECT_TRUE(FileExists(patches + "p4/A_2.cel"));
+    EXPECT_TRUE(FileExists(patches + "p4_old1/A_1.cel"));
+    EXPECT_FALSE(FileExists(patches + "p4_old1/A_2.cel"));
+    EXPECT_EQ(Eng().State.Status.State(), "**** PATCH p4 SAVED TO FILE ****");
+
+    // Another patch is not put where the next save of p4 would carry it off; the next dialog starts beside p4.
+    Eng().State.Patch.PatchName = QString();
+    User.Shown.clear();
+    SaveAs(patches + "p4/other.knp");
+    EXPECT_FALSE(FileExists(patches + "p4/other.knp"));
+    EXPECT_THAT(User.Shown.join('\n').toStdString(), testing::HasSubstr("holds the cells of patch p4"));
+    ASSERT_EQ(User.FileRequests.size(), 2);
+    EXPECT_EQ(User.FileRequests.last().Folder, patches);
+}
+
 TEST_F(PatchWindow, APatchWrittenWithWindowsPathsAndLineEndsLoads)
 {
     OpenRow(1, Tone("voice.wav", 900));

@@ -100,9 +100,30 @@ void WidenFileDialog(QFileDialog& dialog)
     header->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
+/// A file dialog in which a bare name means the file of that name and the filter's extension where one exists,
+/// even beside a folder of the same name (a patch and its folder of cells), which Qt would open instead.
+class TypedNameDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        static const QRegularExpression firstExtension(R"(\*(\.\w+))");
+        auto* name = findChild<QLineEdit*>("fileNameEdit");
+        const QString typed = name ? name->text().trimmed() : QString();
+        const QString extension = firstExtension.match(selectedNameFilter()).captured(1);
+        if (!typed.isEmpty() && !extension.isEmpty() && !typed.contains('/')) {
+            const QString folder = directory().absoluteFilePath(typed);
+            if (FolderExists(folder) && FileExists(folder + extension))
+                name->setText(typed + extension);
+        }
+        QFileDialog::accept();
+    }
+};
+
 QStringList RunFileDialog(const FileRequest& request, QFileDialog::AcceptMode accept, QFileDialog::FileMode mode)
 {
-    QFileDialog dialog(AskingWindow(), request.Title, request.Folder);
+    TypedNameDialog dialog(AskingWindow(), request.Title, request.Folder);
     WidenFileDialog(dialog);
     dialog.setAcceptMode(accept);
     dialog.setFileMode(mode);

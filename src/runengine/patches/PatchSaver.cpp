@@ -17,6 +17,20 @@
 
 namespace kv {
 
+namespace {
+
+/// The patch whose own folder `folder` is, or nothing.
+std::optional<QString> PatchOwningFolder(const QString& folder)
+{
+    const QString bare = folder.endsWith('/') ? folder.chopped(1) : folder;
+    const QString owner = bare + kPatchExtension;
+    if (bare.isEmpty() || !FileExists(owner))
+        return std::nullopt;
+    return FileNameOnly(bare);
+}
+
+} // namespace
+
 bool PatchSaver::SavePatch(int row)
 {
     WorkspaceState& state = m_use.State;
@@ -84,8 +98,29 @@ QString PatchSaver::AskFileName(int row)
         return {};
     if (LowerExtensionOf(file) != kPatchExtension)
         file += kPatchExtension;
+    file = KeepOutOfPatchFolders(file);
+    if (file.isEmpty())
+        return {};
     file = CheckPatchName(file);
     return !file.isEmpty() && m_use.User.MayOverwrite(file) ? file : QString();
+}
+
+QString PatchSaver::KeepOutOfPatchFolders(const QString& file)
+{
+    // A patch's folder is moved aside, with all it holds, when that patch is saved again.
+    const QString folder = FolderOf(file);
+    const std::optional<QString> owner = PatchOwningFolder(folder);
+    if (!owner)
+        return file;
+    const QString name = NameWithoutExt(file);
+    if (name.compare(*owner, Qt::CaseInsensitive) == 0)
+        return FolderOf(folder.chopped(1)) + FileNameOnly(file);
+    m_use.User.Error("The folder " + folder + " holds the cells of patch " + *owner +
+                         ", and goes aside with them when that patch is saved again.\n"
+                         "Please save patch " +
+                         name + " in another folder.",
+                     kMainPlace);
+    return {};
 }
 
 QString PatchSaver::CheckPatchName(const QString& file)

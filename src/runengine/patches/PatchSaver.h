@@ -42,6 +42,9 @@ private:
     /// These two return nothing when the user cancels.
     QString AskFileName(int row);
     QString CheckPatchName(const QString& file);
+    /// A name typed inside a patch's own folder for that patch means the patch beside the folder; any other patch
+    /// is refused there.
+    QString KeepOutOfPatchFolders(const QString& file);
     bool WritePatch(const PatchPath& target, int row, const std::optional<QString>& description);
 
     Uses m_use;

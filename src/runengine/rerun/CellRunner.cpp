@@ -112,6 +112,8 @@ CellResult CellRunner::RunBatch(CellPos cell, int process)
     if (output == OutputKind::SeveralOnGrid)
         m_use.Further.ClearFollowingOutputCells(cell, false);
     m_use.Eraser.EraseCellFiles(cell);
+    // What was saved from the cell is no longer what it holds.
+    m_use.Grid.Edit(cell).SavedAs.clear();
     if (!labels)
         return CellResult::Failed;
 

@@ -68,6 +68,8 @@ void FileLoader::SetCellOutputFile(const QString& file)
     record.OutFile = file;
     record.InFile = input;
     record.CellName = CellName(cell);
+    // What was saved from the cell is not what it holds now.
+    record.SavedAs.clear();
     m_grid.OutputUnsaved = true;
     ShowSaveNameForCell(cell, file);
     if (advances)

@@ -3,6 +3,8 @@
 #include "platform/text/Text.h"
 #include "tests/support/cells/Cells.h"
 
+#include <functional>
+
 namespace kv::test {
 namespace {
 
@@ -113,6 +115,34 @@ TEST_F(StarterPatchRuns, ARerunCellLoopsItsNewSoundWhole)
         Engine.Player.OpenPlayer();
         EXPECT_DOUBLE_EQ(Engine.Player.Transport.LoopStart(), loop.HeardStart);
         EXPECT_NEAR(Engine.Player.Transport.LoopEnd(), loop.HeardEnd, 1e-3);
+    }
+}
+
+TEST_F(PatchRuns, ACellRunAgainNoLongerNamesTheFileItWasSavedAs)
+{
+    OpenSource(1);
+    ASSERT_TRUE(Engine.Direct.RunProcessDirect(process::Reverse));
+    const QString saved = Scratch.Path("voice44_1.wav");
+    const std::pair<const char*, std::function<void()>> reruns[] = {
+        {"the whole patch", [this] { Engine.PatchRuns.RunWholePatch(); }},
+        {"the cell in place",
+         [this] {
+             Grid.SetCurrent({1, 1});
+             State.Process.RunInPlace = true;
+             Engine.Direct.RunProcessDirect(process::Reverse);
+             State.Process.RunInPlace = false;
+         }},
+    };
+    for (const auto& [name, rerun] : reruns) {
+        SCOPED_TRACE(name);
+        EraseFile(saved);
+        Engine.Navigator.SelectGridCell({1, 1});
+        User.Paths = {saved};
+        ASSERT_TRUE(Engine.Saver.SaveFileAs());
+        ASSERT_EQ(Cell("A_1").SavedAs, saved);
+        rerun();
+        EXPECT_EQ(Cell("A_1").SavedAs, QString());
+        EXPECT_EQ(Current(), "A_1");
     }
 }
 

@@ -63,6 +63,11 @@ QStringList FirstPairs(QStringList strings, int pairs)
     return strings;
 }
 
+QStringList PagePairs(const QStringList& strings, bool shortForm)
+{
+    return FirstPairs(shortForm ? FirstPairs(strings, kShortFormPairs) : strings, kLongFormPairs);
+}
+
 Outcome WriteParamFile(const QString& path, const QStringList& strings, const QString& description)
 {
     QStringList lines = strings;

@@ -39,6 +39,10 @@ std::optional<ParamFile> ReadParamFile(const QString& path, const QString& tempD
 /// Exactly `pairs` pairs: those beyond the end of `strings` are "0".
 QStringList FirstPairs(QStringList strings, int pairs);
 
+/// What the page writes: always kLongFormPairs pairs, of which a short form's own are the first kShortFormPairs and
+/// the rest "0".
+QStringList PagePairs(const QStringList& strings, bool shortForm);
+
 /// The description is left out when it is empty.
 Outcome WriteParamFile(const QString& path, const QStringList& strings, const QString& description = {});
 

@@ -11,7 +11,6 @@
 #include "processform/presets/StoredSettings.h"
 
 #include <QDate>
-#include <QLocale>
 
 namespace kv {
 
@@ -29,7 +28,8 @@ QString AskDescription(Dialogs& boxes)
 
 QStringList SettingsText(const Page& page, const QString& function)
 {
-    const QString date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    // One form whatever the locale, which reads the same in every country and sorts by date.
+    const QString date = QDate::currentDate().toString(Qt::ISODate);
     QStringList lines{"\t\tKELVARINOTE SETTINGS FILE (Date: " + date + ")", "", "Process:\t" + function,
                       page.Status.Command()};
     for (int param = 1; param <= page.Description().ParamCount(); ++param) {
@@ -79,10 +79,9 @@ void SaveParamFile(Page& page)
     const auto replaced = ReadParamFile(path, page.Folders.TempDir, DataFileNames::Completed).value_or(ParamFile{});
     if (!StorePresetDatafiles(page, settings, FolderOf(path), NameWithoutExt(path), replaced.Strings))
         return;
-    if (DescriptionKind(page.ProcessNo()) == DescriptionForm::Short)
-        settings = FirstPairs(settings, kShortFormPairs);
+    const bool shortForm = DescriptionKind(page.ProcessNo()) == DescriptionForm::Short;
     const QString description = FileNameOnly(path).contains('~') ? QString() : AskDescription(boxes);
-    boxes.Check(WriteParamFile(path, FirstPairs(settings, kLongFormPairs), description));
+    boxes.Check(WriteParamFile(path, PagePairs(settings, shortForm), description));
 }
 
 void SaveSettingsText(Page& page)

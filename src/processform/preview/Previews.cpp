@@ -170,9 +170,9 @@ void Previews::SynthesizeAnalysis(int channels)
 void Previews::StoreParameters()
 {
     StoreSnapshot(m_page, Snapshots::kWorkingCopy);
-    const int pairs = DescriptionKind(m_page.ProcessNo()) == DescriptionForm::Long ? kLongFormPairs : kShortFormPairs;
+    const bool shortForm = DescriptionKind(m_page.ProcessNo()) == DescriptionForm::Short;
     m_page.Voice.Boxes.Check(WriteParamFile(m_files.Path(PreviewFiles::kOutput, ".prm"),
-                                            FirstPairs(m_page.Snapshots.Slot(Snapshots::kWorkingCopy), pairs)));
+                                            PagePairs(m_page.Snapshots.Slot(Snapshots::kWorkingCopy), shortForm)));
 }
 
 void Previews::ChoosePreview(int number)

@@ -7,6 +7,8 @@
 #include "processform/presets/SnapshotButtons.h"
 #include "tests/support/page/PageTest.h"
 
+#include <QDate>
+
 namespace kv::test {
 namespace {
 
@@ -215,8 +217,9 @@ TEST_F(KeptSettings, TheSettingsTextListsTheModesParameters)
     User.Paths = {Scratch.Path("notes")};
     SaveSettingsText(Page);
     EXPECT_THAT(LinesOf(Scratch.Path("notes.txt")),
-                ElementsAre(Holds("SETTINGS FILE"), "", "Process:\tFn", "CDP: prog sub 2", "GAIN:\t\t1", "WIDTH:\t\tNO",
-                            "RATE:\t\t1", "OPTION2:\tYES"));
+                ElementsAre("\t\tKELVARINOTE SETTINGS FILE (Date: " + QDate::currentDate().toString("yyyy-MM-dd") + ")",
+                            "", "Process:\tFn", "CDP: prog sub 2", "GAIN:\t\t1", "WIDTH:\t\tNO", "RATE:\t\t1",
+                            "OPTION2:\tYES"));
 }
 
 } // namespace

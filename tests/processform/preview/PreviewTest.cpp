@@ -115,6 +115,11 @@ TEST_F(PreviewTest, AnEarlierPreviewComesBackWithItsSettings)
     Work(kLoudness, [&] {
         for (const char* gain : {"0.5", "0.25", "1.5"})
             Preview(gain);
+        // As many pairs as the page writes to a file of the user's, the short form's own and then zeros.
+        const QStringList kept = LinesOf(Temp() + "~X_1.prm");
+        ASSERT_EQ(kept.size(), 64);
+        EXPECT_EQ(kept.mid(0, 4), QStringList({"195", "1", "0", "0.5"}));
+        EXPECT_EQ(kept.mid(28), QStringList(36, "0"));
         User.Answers = {Answer::Yes};
         Click("PrevuDelete1");
         EXPECT_EQ(Gain().text(), "0.25");

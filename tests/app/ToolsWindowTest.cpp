@@ -1,3 +1,5 @@
+#include "platform/files/FileOperations.h"
+#include "platform/files/Paths.h"
 #include "tests/support/application/ApplicationTest.h"
 
 namespace kv::test {
@@ -15,6 +17,20 @@ TEST_F(ToolsWindow, TheEditorButtonAndF2OpenTheToolFileInTheEditor)
     Click(App->Launchfm, "ViewSFBtn");
     QTest::keyClick(&App->Launchfm, Qt::Key_F2);
     EXPECT_EQ(User.Shown, QStringList(2, "SPARE FILE: No valid soundfile to view."));
+}
+
+TEST_F(ToolsWindow, TheHiddenPlayItemListsTheDevicesFirstAndEndsReadyForTheNextSound)
+{
+    WorkspaceState& state = App->Engine.State;
+    const QString list = App->Engine.Devices.ListPath();
+    EraseFile(list);
+    state.Status.State = "RUNNING";
+    state.Status.Caption = "KELVARINOTE: playing";
+
+    Click(App->Launchfm, "PlaySF1");
+    EXPECT_TRUE(FileExists(list));
+    EXPECT_EQ(state.Status.State(), kSelectSoundStatus);
+    EXPECT_EQ(state.Status.Caption(), kCaptionBase);
 }
 
 } // namespace

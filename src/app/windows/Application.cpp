@@ -75,7 +75,7 @@ void Application::AddSettingsPage()
 {
     m_settings = new SettingsCommands(Launchfm, Engine.State, Engine.User, Engine.Exchange, Engine.Devices, Envirfm);
     connect(m_settings, &SettingsCommands::SettingsTaken, &Launchfm, &TLaunchfm::FormActivate);
-    new ToolsMenu(Launchfm, Engine.Tools, Engine.Scripts, Engine.Midi, Engine.Dispatch);
+    new ToolsMenu(Launchfm, Engine.Tools, Engine.Scripts, Engine.Midi, Engine.Dispatch, Engine.Devices, Engine.State);
 }
 
 void Application::ConnectNotices()

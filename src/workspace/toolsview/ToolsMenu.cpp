@@ -1,13 +1,24 @@
 #include "workspace/toolsview/ToolsMenu.h"
 
+#include "platform/files/Paths.h"
 #include "platform/ui/Icons.h"
 #include "platform/ui/MenuBuilder.h"
 #include "workspace/processes/ProcessNumbers.h"
 
 namespace kv {
 
+void PlaySoundfileWithParams(WorkspaceState& state, AudioDevices& devices, Dispatcher& dispatch)
+{
+    // The page offers the devices of that list.
+    if (!FileExists(devices.ListPath()))
+        devices.UpdateAudioDeviceList();
+    dispatch.RunProcess(process::Play);
+    state.Status.Caption = kCaptionBase;
+    state.Status.State = kSelectSoundStatus;
+}
+
 ToolsMenu::ToolsMenu(MainFrame& window, OutsideTools& tools, ScriptCells& scripts, MidiConversion& midi,
-                     Dispatcher& dispatch)
+                     Dispatcher& dispatch, AudioDevices& devices, WorkspaceState& state)
     : QObject(&window), m_tools(tools)
 {
     MainMenus& menus = window.Menus();
@@ -18,8 +29,8 @@ ToolsMenu::ToolsMenu(MainFrame& window, OutsideTools& tools, ScriptCells& script
         action->setStatusTip("[" + QString::number(hint) + "]");
         return action;
     };
-    item(outside, "PlaySF1", "&Play Soundfile (with params)", process::Play, [&dispatch] {
-        dispatch.RunProcess(process::Play);
+    item(outside, "PlaySF1", "&Play Soundfile (with params)", process::Play, [&state, &devices, &dispatch] {
+        PlaySoundfileWithParams(state, devices, dispatch);
     })->setVisible(false);
     item(outside, "PVPlay1", "&Play Sound/spectral file (with params)", process::PlaySpectrum,
          [&dispatch] { dispatch.RunProcess(process::PlaySpectrum); });

@@ -3,15 +3,20 @@
 #include "runengine/tools/MidiConversion.h"
 #include "runengine/tools/OutsideTools.h"
 #include "runengine/tools/ScriptCells.h"
+#include "workspace/devices/AudioDevices.h"
 #include "workspace/frame/MainFrame.h"
 
 #include <QObject>
 
 namespace kv {
 
+/// Plays the current sound through CDP's own player, with the parameters of its page, once its devices are listed.
+void PlaySoundfileWithParams(WorkspaceState& state, AudioDevices& devices, Dispatcher& dispatch);
+
 class ToolsMenu : public QObject {
 public:
-    ToolsMenu(MainFrame& window, OutsideTools& tools, ScriptCells& scripts, MidiConversion& midi, Dispatcher& dispatch);
+    ToolsMenu(MainFrame& window, OutsideTools& tools, ScriptCells& scripts, MidiConversion& midi, Dispatcher& dispatch,
+              AudioDevices& devices, WorkspaceState& state);
 
 private:
     void ShowFavourites();

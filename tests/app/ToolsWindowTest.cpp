@@ -1,6 +1,7 @@
 #include "platform/files/FileOperations.h"
 #include "platform/files/Paths.h"
 #include "tests/support/application/ApplicationTest.h"
+#include "tests/support/sound/Sounds.h"
 
 namespace kv::test {
 namespace {
@@ -31,6 +32,22 @@ TEST_F(ToolsWindow, TheHiddenPlayItemListsTheDevicesFirstAndEndsReadyForTheNextS
     EXPECT_TRUE(FileExists(list));
     EXPECT_EQ(state.Status.State(), kSelectSoundStatus);
     EXPECT_EQ(state.Status.Caption(), kCaptionBase);
+}
+
+TEST_F(ToolsWindow, HiddenItemsDoWhatTheySay)
+{
+    Engine& engine = App->Engine;
+    engine.Navigator.SelectGridCell({1, 0});
+    engine.Opener.RouteOpenedFile(WriteSound(Scratch.Path("bell.wav"), {8000, 44100}, Counting));
+    engine.Navigator.SelectGridCell({2, 0});
+    Click(App->Launchfm, "Lastfile1");
+    EXPECT_EQ(engine.Grid.Cell({2, 0}).InFile, engine.Grid.Cell({1, 0}).InFile);
+
+    // The status texts of the two menus that are never shown.
+    engine.Hints.MenuOpened("Processes");
+    EXPECT_EQ(engine.State.Status.State(), "Grid-style Process Selectors");
+    engine.Hints.MenuOpened("PANEL KEYBOARD CONTROLS:");
+    EXPECT_EQ(engine.State.Status.Caption(), kCaptionBase + " Accessibility");
 }
 
 } // namespace

@@ -167,6 +167,7 @@ bool Engine::StartUp(const QString& programFolder)
 {
     const auto busy = State.Status.BusyForNow();
     StartupSettings settings(State.Folders, State.Settings, State.Options, User);
+    settings.Speak = [this](const QString& text) { State.Speech.SpeakText(text); };
     if (!settings.LoadStartupSettings(Installation, programFolder))
         return false;
     m_startupIncomplete = false;

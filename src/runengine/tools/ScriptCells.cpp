@@ -8,6 +8,8 @@
 #include "runengine/scripts/ScriptText.h"
 #include "workspace/processes/ProcessNumbers.h"
 
+#include <QRegularExpression>
+
 namespace kv {
 namespace {
 
@@ -119,6 +121,58 @@ void ScriptCells::RunUserBAT1Click()
     if (!CopyFilePlain(chosen, Temp() + base + ".bat"))
         return;
     CopyDataFolder(chosen, base);
+    m_use.Launcher.ScriptCell = {};
+    m_use.Direct.RunProcessDirect(process::UserBatch);
+}
+
+void ScriptCells::CommandLine1Click()
+{
+    SpeechChannel& speech = m_use.State.Speech;
+    speech.SpeakText("Message: Command Line. Sourcefile and Outfile must be of the same type.");
+    if (m_use.User.Ask(BoxKind::Confirmation,
+                       "  C D P  C O M M A N D  L I N E  \n"
+                       "  To operate this process, both  \n"
+                       "  Sourcefile and Outfile must be \n"
+                       "             of the same type.    \n\n"
+                       "OK: type a CDP program and its parameters, to run on the current sound;\n"
+                       "its result fills the next cell.\n"
+                       "Cancel: nothing runs.",
+                       Buttons::OkCancel) != Answer::Ok)
+        return;
+    const TCellRec& current = m_use.Grid.Cell(m_use.Grid.Current());
+    if (!m_use.Grid.CellOccupied(m_use.Grid.Current()) || FileTypeOf(current.OutFile) != FileType::Sound ||
+        !FileExists(current.OutFile)) {
+        m_use.User.Note("Please select a Source File");
+        return;
+    }
+
+    speech.SpeakText("Input Query: Enter program name and any mode number");
+    const QString program =
+        m_use.User.InputQuery("ENTER PROGRAM NAME", "Enter Program name including any Mode number", {})
+            .value_or(QString())
+            .simplified();
+    if (program.isEmpty())
+        return;
+    speech.SpeakText("Input Query: Enter full parameter string");
+    const std::optional<QString> params = m_use.User.InputQuery("ENTER PARAMETERS", "Enter full parameter string", {});
+    if (!params)
+        return;
+
+    // The words go into a batch as they are, so nothing in them may redirect or chain another command.
+    static const QRegularExpression batchSyntax(R"([&|<>^%"])");
+    const QString name = program.section(' ', 0, 0);
+    if (program.contains(batchSyntax) || params->contains(batchSyntax)) {
+        m_use.User.Error("A command line may not hold any of  & | < > ^ % \"", kMainPlace);
+        return;
+    }
+    if (FindProgram(m_use.State.Folders.CDPDir, name).isEmpty()) {
+        m_use.User.Error("There is no CDP program \"" + name + "\" in " + m_use.State.Folders.CDPDir, kMainPlace);
+        return;
+    }
+    const QString base = OutputBase();
+    if (!m_use.User.Check(WriteLines(Temp() + base + ".bat", {program + " %inf% %outf% " + params->simplified()}),
+                          kMainPlace))
+        return;
     m_use.Launcher.ScriptCell = {};
     m_use.Direct.RunProcessDirect(process::UserBatch);
 }

@@ -35,6 +35,9 @@ public:
     explicit ScriptCells(const Uses& uses) : m_use(uses) {}
 
     void RunUserBAT1Click();
+    /// Runs a CDP command line that the user types on the current sound; its output, a sound too, fills the next
+    /// cell, which runs again with the patch as a user batch cell does.
+    void CommandLine1Click();
     void RunCsnd0Click();
     void RunCsnd1Click();
     void RunCsnd2Click();

@@ -95,6 +95,16 @@ void FileOpener::RouteOpenedFile(const QString& file)
     m_loader.LoadFile(FileTypeOf(file) < firstSpareType ? LoadKind::RowSource : LoadKind::SpareFile, file);
 }
 
+void FileOpener::ReselectLastFile()
+{
+    const QString last = m_sources.SourceFile;
+    if (FileExists(last))
+        RouteOpenedFile(last);
+    else
+        m_user.Note(last.isEmpty() ? QString("No sound file has been opened yet.")
+                                   : "The last source " + last + "\nno longer exists.");
+}
+
 void FileOpener::RouteDroppedFile(const QString& file)
 {
     const QString extension = LowerExtensionOf(file);

@@ -33,6 +33,8 @@ public:
 
     void RouteOpenedFile(const QString& file);
     void RouteDroppedFile(const QString& file);
+    /// Opens again the file last opened as a source, for the selected row.
+    void ReselectLastFile();
 
     void OpenFileOfType(FileType type);
     void OpenDataFile();

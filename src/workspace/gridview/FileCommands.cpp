@@ -69,6 +69,16 @@ void FileCommands::AddOpenCommands()
     menu.Item("OpenDataFile1", "Open (&Breakpoint) Data File...", "Ctrl+B", openData);
     addButton("LoadDataBtn", glyph::TextFile, "OPEN Data File (.brk/.txt)...(Ctrl+B)", openData);
 
+    const Handler reselect = [&opener] { opener.ReselectLastFile(); };
+    section.Item("Lastfile1", "Reselect Last (Sound)File", {}, reselect)->setVisible(false);
+    m_frame
+        .AddToolButton(ToolGroup::Open, "LastFileBtn", DrawnIcon(glyph::Redo), "Re-select the last source",
+                       [this, reselect] {
+                           m_frame.FocusGrid();
+                           reselect();
+                       })
+        ->setVisible(false);
+
     const Handler deleteFiles = [&opener] { opener.DeleteFiles(); };
     section.Item("DeleteSFile1", "&Delete File(s)...", "Ctrl+Del", deleteFiles);
     m_frame.AddToolButton(ToolGroup::Files, "DelFileBtn", DrawnIcon(glyph::Trash), "Delete File...(Ctrl+Del)",

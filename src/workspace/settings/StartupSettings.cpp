@@ -79,6 +79,7 @@ bool StartupSettings::LoadStartupSettings(const Installation& installation, cons
 bool StartupSettings::PrepareProgramFolder(const Installation& installation, const QString& programFolder)
 {
     if (!EnsureFolder(programFolder)) {
+        Speak("WARNING: Kelvarinote Folder not found. Please exit program and try again.");
         m_dialogs.Note("WARNING: Kelvarinote Folder not found\nPlease try again.");
         if (!EnsureFolder(programFolder)) {
             m_dialogs.Note("WARNING: Kelvarinote Folder still not found\nPlease exit the program and try again.");

@@ -6,12 +6,17 @@
 #include "workspace/settings/Settings.h"
 #include "workspace/settings/SettingsFile.h"
 
+#include <functional>
+
 namespace kv {
 
 /// Establishes the folders, settings and options at start-up, asking the user for what is missing.
 class StartupSettings {
 public:
     StartupSettings(Folders& folders, Settings& settings, Options& options, Dialogs& dialogs);
+
+    /// The speech channel, for what start-up must say before its windows can.
+    std::function<void(const QString&)> Speak = [](const QString&) {};
 
     /// False stops the start-up; the user has been told why. `programFolder` is empty when there is none.
     bool LoadStartupSettings(const Installation& installation, const QString& programFolder);

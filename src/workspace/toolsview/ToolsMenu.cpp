@@ -69,6 +69,8 @@ ToolsMenu::ToolsMenu(MainFrame& window, OutsideTools& tools, ScriptCells& script
     item(csound, "RunCsnd2", "Wih >1 Input file", process::CsoundSeveralInputs,
          [&scripts] { scripts.RunCsnd2Click(); });
     item(cells, "Pstretch1", "Paulstretch", process::Paulstretch, [&scripts] { scripts.Pstretch1Click(); });
+    cells.Item("CommandLine1", "CDP Command &Line...", {}, [&scripts] { scripts.CommandLine1Click(); })
+        ->setVisible(false);
 }
 
 void ToolsMenu::ShowFavourites()

@@ -81,6 +81,39 @@ TEST_F(ScriptCellsTest, CsoundAndBatchCellsRunAgainFromASavedPatch)
     EXPECT_TRUE(FileExists(Cell("A_1").OutFile));
 }
 
+TEST_F(ScriptCellsTest, ATypedCommandLineRunsOnTheCurrentSoundIntoTheNextCell)
+{
+    OpenSource(1);
+    const struct {
+        const char* Program;
+        const char* Params;
+        const char* Refusal;
+    } refused[] = {
+        {"nosuch 1", "2", "There is no CDP program \"nosuch\""},
+        {"modify loudness 1", "0.5 > ../elsewhere.wav", "may not hold"},
+    };
+    for (const auto& command : refused) {
+        User.Shown.clear();
+        User.Answers = {Answer::Ok};
+        User.Texts = {command.Program, command.Params};
+        Scripts.CommandLine1Click();
+        EXPECT_THAT(User.Shown.join('\n'), Holds(command.Refusal));
+        EXPECT_FALSE(Grid.CellOccupied({1, 1}));
+    }
+
+    User.Answers = {Answer::Ok};
+    User.Texts = {"modify loudness 1", "0.5"};
+    Scripts.CommandLine1Click();
+    ASSERT_TRUE(FileExists(Cell("A_1").OutFile)) << User.Shown.join('\n').toStdString();
+    EXPECT_EQ(Cell("A_1").ProgId, QString::number(process::UserBatch));
+    EXPECT_EQ(Current(), "A_1");
+    EXPECT_NEAR(Seconds("A_1"), 1.0, 0.01);
+
+    // Cancel at the first question runs nothing.
+    Scripts.CommandLine1Click();
+    EXPECT_FALSE(Grid.CellOccupied({1, 2}));
+}
+
 TEST_F(ScriptCellsTest, AScriptWithSixFurtherInputsGetsFourThroughItsBatchAndTwoCopied)
 {
     OpenSource(1);

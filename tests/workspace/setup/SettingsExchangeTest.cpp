@@ -55,6 +55,19 @@ TEST_F(SettingsExchangeTest, EverySettingOfThePageHasItsEffectAndSurvivesARestar
     EXPECT_EQ(restarted.Grid.RowCount(), 12);
 }
 
+TEST_F(SettingsExchangeTest, AProgramFolderThatCannotBeMadeIsAnnouncedAndStopsTheStart)
+{
+    kv::Engine other{User, BuildInstallation(), &Speakers};
+    other.State.Speech.SpeechOn = true;
+    QStringList spoken;
+    QObject::connect(&other.State.Speech, &SpeechChannel::Announced,
+                     [&spoken](const QString& text) { spoken << text; });
+    User.Shown.clear();
+    EXPECT_FALSE(other.StartUp(Scratch.Write("a file") + "/home"));
+    EXPECT_EQ(spoken, QStringList{"WARNING: Kelvarinote Folder not found. Please exit program and try again."});
+    EXPECT_EQ(User.Shown.size(), 2);
+}
+
 TEST_F(SettingsExchangeTest, ShrinkingAnOccupiedGridClearsItOnlyWhenTheUserAgrees)
 {
     AddProcessCell(Engine);

@@ -36,6 +36,8 @@ constexpr MenuPurpose kMenuPurposes[] = {
     {"&Options", "Options and Settings", " Options and Settings"},
     {"&Tools", "Tools: launch external programs", " Tools"},
     {"&Help", "Help Menu: Kelvarinote and CDP documentation", " Help"},
+    {"Processes", "Grid-style Process Selectors", " Process Grids"},
+    {"PANEL KEYBOARD CONTROLS:", "Keyboard Accessibility Controls", " Accessibility"},
 };
 
 /// "IN 2[,3...]" is help, not the key of the next process.

@@ -366,6 +366,31 @@ TEST_F(PatchWindow, APatchSavedAgainFromInsideItsOwnFolderGoesBesideIt)
     EXPECT_EQ(User.FileRequests.last().Folder, patches);
 }
 
+TEST_F(PatchWindow, CellsAreNamedAfterWhatMadeThemBeforeAndAfterAPatchLoad)
+{
+    OpenRow(1, WriteSound(Scratch.Path("stereo.wav"), {4410, 44100, 2}, Counting));
+    Click(App->Launchfm, "LevelNorm0");
+    Render(process::Loudness, "modify loudness 1 ", "0.5");
+    ASSERT_TRUE(Eng().Dispatch.RunProcess(process::Loudness));
+    ASSERT_TRUE(Eng().Direct.RunProcessDirect(process::SplitChannels));
+    const QMap<QString, QString> expected{
+        {"A_1", "Normalise"}, {"A_2", "Loudness"}, {"A_3", "SplitChans"}, {"B_3", "SplitChans2"}};
+    const auto labels = [this] {
+        QMap<QString, QString> shown;
+        for (const CellPos cell : {CellPos{1, 1}, CellPos{1, 2}, CellPos{1, 3}, CellPos{2, 3}})
+            shown[CellName(cell)] = Grid().Text(cell);
+        return shown;
+    };
+    ASSERT_EQ(labels(), expected) << User.Shown.join('\n').toStdString();
+
+    const QString file = Scratch.Path("labels.knp");
+    SaveAs(file);
+    Restart();
+    UseRenderingForm();
+    Load(file);
+    EXPECT_EQ(labels(), expected);
+}
+
 TEST_F(PatchWindow, APatchWrittenWithWindowsPathsAndLineEndsLoads)
 {
     OpenRow(1, Tone("voice.wav", 900));

@@ -6,6 +6,7 @@
 #include "runengine/command/CellCommand.h"
 #include "workspace/processes/ProcessNumbers.h"
 #include "workspace/processes/SelectionTables.h"
+#include "workspace/selection/CellDescriptions.h"
 
 namespace kv {
 
@@ -69,6 +70,9 @@ void CellRecorder::StoreCommandInCell(const ProcessRun& run)
         record.Program = run.Written.CallLine;
         m_grid.SetText(cell, command.Params.toLower());
     }
+    if (const QString label = ProcessLabel(m_state.Folders.BatDir, process, run.Mode());
+        label != ProcessLabel(m_state.Folders.BatDir, process))
+        m_grid.SetText(cell, label);
     m_history.AddHistoryEntry(process, run.Form.ParamSummary);
 }
 

@@ -26,12 +26,11 @@ int KindOfFurtherCell(int process, int index)
 void FurtherOutputs::PlaceMultipleOutputs(int process, CellPos first, const QStringList& numbers)
 {
     GridModel& grid = m_use.Grid;
-    const QString name = ProcessLabel(m_use.State.Folders.BatDir, process);
     for (int index = 1; first.Row + index <= grid.RowCount(); ++index) {
         const CellPos cell{first.Row + index, first.Col};
         if (!BringIntoCell(first, cell))
             return;
-        grid.SetText(cell, name + numbers.value(index, QString::number(index + 1)));
+        grid.SetText(cell, FurtherOutputLabel(m_use.State.Folders.BatDir, process, index, numbers));
         grid.SetLastCol(cell.Row, std::max(grid.LastCol(cell.Row), cell.Col));
         Record(first, cell, KindOfFurtherCell(process, index));
     }

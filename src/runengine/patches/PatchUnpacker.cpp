@@ -7,9 +7,13 @@
 #include "runengine/recipe/CellKinds.h"
 #include "runengine/recipe/RecipeFiles.h"
 #include "workspace/processes/ProcessNumbers.h"
+#include "workspace/processes/ProcessTables.h"
 #include "workspace/selection/CellDescriptions.h"
 
+#include <algorithm>
+
 #include <QFileInfo>
+#include <QList>
 #include <QRegularExpression>
 
 namespace kv {
@@ -110,8 +114,31 @@ void PatchUnpacker::Label(CellPos cell)
         return;
     const TCellRec& record = m_grid.Cell(cell);
     const int process = record.ProcessNo().value_or(0);
-    QString label = ProcessLabel(m_folders.BatDir, process);
-    if (process == process::GetChannel)
+    QString label = ProcessLabel(m_folders.BatDir, process, record.Mode.toInt());
+    if (IsFurtherOutputKind(process)) {
+        // Named as when they were placed, after the process that wrote them all into the first of them.
+        CellPos first = cell;
+        while (first.Row > 1 && IsFurtherOutputKind(m_grid.Cell(first).ProcessNo().value_or(0)) &&
+               m_grid.CellOccupied({first.Row - 1, first.Col}))
+            --first.Row;
+        const TCellRec& made = m_grid.Cell(first);
+        const int maker = made.ProcessNo().value_or(0);
+        if (first != cell && !IsFurtherOutputKind(maker)) {
+            QStringList numbers;
+            if (maker == process::ExtractChannels) {
+                // The channels in the order in which they were extracted.
+                QList<int> channels;
+                for (const QString& word : made.Params.split(' ', Qt::SkipEmptyParts)) {
+                    if (const int channel = word.toInt(); channel > 0 && !channels.contains(channel))
+                        channels << channel;
+                }
+                std::ranges::sort(channels);
+                for (const int channel : channels)
+                    numbers << QString::number(channel);
+            }
+            label = FurtherOutputLabel(m_folders.BatDir, maker, cell.Row - first.Row, numbers);
+        }
+    } else if (process == process::GetChannel)
         label += ' ' + record.Params.trimmed();
     else if (process == process::PatchCell)
         label = record.Params.toLower();

@@ -2,14 +2,40 @@
 
 #include "platform/files/Paths.h"
 #include "platform/text/Text.h"
+#include "workspace/processes/ProcessNumbers.h"
 #include "workspace/processes/ShortNames.h"
 
 namespace kv {
 
-QString ProcessLabel(const QString& batDir, int process)
+namespace {
+
+struct ModeLabel {
+    int Process;
+    int Mode;
+    const char* Label;
+};
+
+// Beside a cell whose level was changed, one that was normalised must not look the same.
+constexpr ModeLabel kModeLabels[] = {
+    {process::Loudness, 3, "Normalise"},
+    {process::Loudness, 4, "Normalise"},
+};
+
+} // namespace
+
+QString ProcessLabel(const QString& batDir, int process, int mode)
 {
+    for (const ModeLabel& label : kModeLabels) {
+        if (label.Process == process && label.Mode == mode)
+            return label.Label;
+    }
     const QString name = ProcessShortName(batDir, process);
     return name.isEmpty() ? QString::number(process) : name;
+}
+
+QString FurtherOutputLabel(const QString& batDir, int process, int index, const QStringList& numbers)
+{
+    return ProcessLabel(batDir, process) + numbers.value(index, QString::number(index + 1));
 }
 
 QStringList DumpCellRecord(const TCellRec& record)

@@ -7,6 +7,7 @@
 #include "workspace/menus/tables/ProcessFamilies.h"
 #include "workspace/processes/ProcessNumbers.h"
 #include "workspace/processes/ProcessSet.h"
+#include "workspace/selection/CellDescriptions.h"
 
 namespace kv {
 namespace {
@@ -124,7 +125,10 @@ bool MenuCommands::RunLevelPreset(const MenuItem& preset)
         return false;
 
     // The new cell is now the current one. With these values it can be edited on the parameter page.
-    m_use.ParamFiles.WriteDirectParamFile(m_use.Grid.Current(), preset.Process,
+    const CellPos cell = m_use.Grid.Current();
+    m_use.Grid.Edit(cell).Mode = mode;
+    m_use.Grid.SetText(cell, ProcessLabel(m_use.State.Folders.BatDir, preset.Process, preset.Mode));
+    m_use.ParamFiles.WriteDirectParamFile(cell, preset.Process,
                                           {mode, "0", normalise ? "0" : level, normalise ? level : "0", "0", "0"});
     return true;
 }

@@ -207,8 +207,12 @@ void GridClearer::AskClearPatch()
 {
     const bool withSources = m_state.Patch.IncludeSource();
     m_state.Speech.SpeakText("Clear whole patch? Press Y to confirm.");
-    if (!m_user.Confirm(withSources ? "Clear whole patch?" : "Clear whole patch, except sources?", Buttons::YesNoCancel,
-                        kMainPlace) ||
+    const QString question =
+        withSources ? "Clear whole patch?\n\nYes: every cell is cleared and its files are erased, the sources too."
+                    : "Clear whole patch, except sources?\n\n"
+                      "Yes: every cell after the sources is cleared and its files are erased;\n"
+                      "     the sources in column 0 stay.";
+    if (!m_user.Confirm(question + "\nNo or Cancel: nothing is cleared.", Buttons::YesNoCancel, kMainPlace) ||
         RefusedWhileCopying(m_state, m_user))
         return;
     ClearPatch();

@@ -176,9 +176,11 @@ bool RowSources::IsReadable(const QString& copy, const QString& file)
 void RowSources::ExplainReplacement()
 {
     if (std::exchange(m_replacementDue, false) && !std::exchange(m_replacementExplained, true))
-        m_user.Inform(
-            "************ REPLACEMENT SOURCE ************\nClick RUN to run patch / row with new source.\n\n"
-            "(To process only the source: click CLEAR with\n Single Row ticked and Include Source unticked.)");
+        m_user.Inform("************ REPLACEMENT SOURCE ************\n"
+                      "The row keeps its processes, which have not yet run on the new source.\n"
+                      "Click RUN to run the patch / row on it.\n\n"
+                      "(To start the row afresh from the new source: click CLEAR with\n"
+                      " Single Row ticked and Include Source unticked.)");
 }
 
 } // namespace kv

@@ -127,13 +127,16 @@ void MarkerCommands::SaveMarkersToTimesFile(TimesKind kind, const std::optional<
 {
     if (m_markers.Marker(2).isEmpty())
         return;
+    const QString folder = m_folders.UserDir + AsFolder(processName.value_or(QString()));
     if (processName) {
         emit Spoke("Save Markers to Timesfile? Yes or No?");
-        if (!m_dialogs.Confirm("Save Markers to times-file for process " + *processName + "?", Buttons::YesNo,
-                               m_errorPlace))
+        if (!m_dialogs.Confirm("Save Markers to times-file for process " + *processName + "?\n\n" +
+                                   "Yes: the markers are written to " + folder + TimesFileName(kind) +
+                                   ",\n     which the page can take as its list of times.\n"
+                                   "No: nothing is written.",
+                               Buttons::YesNo, m_errorPlace))
             return;
     }
-    const QString folder = m_folders.UserDir + AsFolder(processName.value_or(QString()));
     EnsureFolder(folder);
     Write(folder + TimesFileName(kind), TimesFileLines(m_markers, kind));
 }

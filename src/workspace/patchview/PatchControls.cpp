@@ -49,9 +49,12 @@ void PatchControls::AddPatchRow()
     patch.PatchName.OnChange(description, describe);
     patch.PatchDescription.OnChange(description, describe);
 
+    // The name must be read whatever the width of the window; the description takes what is left.
+    constexpr int kNameCharacters = 14;
+    name->setMinimumWidth(name->fontMetrics().averageCharWidth() * kNameCharacters);
     place(StyledLabel("PATCH", Look::Heading));
-    place(name);
-    place(description, 1);
+    place(name, 1);
+    place(description, 2);
     place(BoundCheckBox("PreviewChk", "Patch Preview", patch.PatchPreview, "Load a patch without running it"));
     place(BoundCheckBox("CellPatchChk", "Run Patch in Cell", patch.RunPatchInCell,
                         "Run Patch within single cell (Shift+Ctrl+F4)"));

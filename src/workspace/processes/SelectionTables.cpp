@@ -21,7 +21,7 @@ constexpr KindRow kSelectionKinds[] = {
     {SelectionKind::LoopTimesAndTimesFile, "119, 1193"},
     {SelectionKind::MarkerPair, "421, 423"},
     {SelectionKind::TimesFile,
-        "147, 270, 301, 1091, 1101-1102, 1121, 1161, 1203, 2062, 2102, 2122, 2142, 2724, 2754, 2772, 2775, "
+        "147, 270, 1091, 1101-1102, 1121, 1161, 1203, 2062, 2102, 2122, 2142, 2724, 2754, 2772, 2775, "
         "2777, 2779, 2800"},
     {SelectionKind::SpansFile, "210, 433-434, 464, 2081, 2091, 2131, 2182"},
 };

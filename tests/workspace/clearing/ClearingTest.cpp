@@ -80,7 +80,7 @@ TEST_F(Clearing, TheSourcesCanStayAndNoCellOutlivesItsRow)
     State.Patch.IncludeSource = false;
     User.Answers = {Answer::Yes};
     Engine.Clearer.ClearPatchOrRow();
-    EXPECT_THAT(User.Shown, ElementsAre("Clear whole patch, except sources?"));
+    EXPECT_THAT(User.Shown, ElementsAre(Holds("Clear whole patch, except sources?\n")));
     EXPECT_EQ(CellFiles(Engine).filter(".wav"), QStringList{"~A_0.wav"});
     EXPECT_FALSE(Grid.RowOccupied(2));
     EXPECT_TRUE(State.Patch.IncludeSource());

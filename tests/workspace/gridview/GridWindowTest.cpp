@@ -112,7 +112,7 @@ TEST_F(GridWindow, SoundsWithAwkwardNamesAreOpenedEditedAndClearedAndStayUntouch
     Command("ClearPatchBtn", {Answer::Yes});
     EXPECT_TRUE(Grid().RowOccupied(2) && !Grid().RowOccupied(3));
     Command("ClearPatchBtn", {Answer::Yes});
-    EXPECT_EQ(User.Shown.last(), "Clear whole patch?");
+    EXPECT_TRUE(User.Shown.last().startsWith("Clear whole patch?\n")) << User.Shown.last().toStdString();
     EXPECT_TRUE(App->Engine.Clearer.PatchIsEmpty());
 
     EXPECT_EQ(FileNamesIn(folder).size(), originals.size());

@@ -27,6 +27,7 @@ struct FormResult {
     bool MultiParams = false; ///< "Multi-Params" was offered and ticked.
     bool OutputsToGrid = true;
     QString OutfilePath; ///< The output named on the page; empty when there is none.
+    QString KeepCopyAs;  ///< A copy of the cell's result goes here too; empty for none.
 
     /// The page is unchanged since this preview was made, so its files can stand for the run.
     bool PreviewValid = false;

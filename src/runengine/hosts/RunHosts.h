@@ -33,11 +33,17 @@ public:
     virtual MixResult ShowMixEditor(const MixRequest& request) = 0;
 };
 
+struct BandResult {
+    /// The mode, program and parameters count; mode 0 means cancelled.
+    ComStrRec ComStr;
+    /// Besides its cell, the result is kept under this name (with the cell's channel part); empty for none.
+    QString KeepCopyAs;
+};
+
 class BandEditorHost {
 public:
     virtual ~BandEditorHost() = default;
-    /// The mode, program and parameters of the result count; mode 0 means cancelled.
-    virtual ComStrRec ShowBandEditor() = 0;
+    virtual BandResult ShowBandEditor() = 0;
 };
 
 /// The windows are made after the rules and put themselves here. A request for one that is missing is cancelled.

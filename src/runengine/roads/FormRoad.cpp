@@ -67,8 +67,10 @@ FormResult FormRoad::ShowWindow(EditorKind editor, FormSetup& setup, const Proce
     } else if (editor == EditorKind::MixEditor && hosts.MixEditor) {
         result.FormCommand = ShowMixEditor(setup, outputCell);
     } else if (editor == EditorKind::BandEditor && hosts.BandEditor) {
-        result.FormCommand = hosts.BandEditor->ShowBandEditor();
+        const BandResult band = hosts.BandEditor->ShowBandEditor();
+        result.FormCommand = band.ComStr;
         result.FormCommand.ProcessNo = process::Bands;
+        result.KeepCopyAs = band.KeepCopyAs;
     }
     return result;
 }
@@ -189,7 +191,35 @@ bool FormRoad::RunCommand(const FormResult& result, EditorKind editor, const Pro
         if (FileExists(run->Written.OutFile))
             return m_use.Finisher.FinishRun(*run, {.Finished = true});
     }
-    return m_use.Finisher.FinishRun(*run, m_use.Launcher.Run(*run));
+    if (!m_use.Finisher.FinishRun(*run, m_use.Launcher.Run(*run)))
+        return false;
+    if (!result.KeepCopyAs.isEmpty())
+        KeepCopy(run->OutputCell, result.KeepCopyAs);
+    return true;
+}
+
+void FormRoad::KeepCopy(CellPos cell, const QString& target)
+{
+    const QString made = m_use.Grid.Cell(cell).OutFile;
+    const bool channels = IsFirstChannelFile(made);
+    QString first;
+    for (int channel = 1; channel <= (channels ? ChannelFileCount(made) : 1); ++channel) {
+        const QString from = channels ? ChannelFileName(made, channel) : made;
+        const QString to =
+            channels ? ChannelFileName(PathWithoutExt(target) + "_c1" + ExtensionOf(target), channel) : target;
+        // The name was free when it was proposed; a file that has come there since is the user's.
+        if (FileExists(to)) {
+            m_use.User.Warn("Outfile: " + to + " already exists.\nThe result stays in its cell only.", kMainPlace);
+            return;
+        }
+        if (!m_use.User.Check(CopyFilePlain(from, to), kMainPlace))
+            return;
+        if (first.isEmpty())
+            first = to;
+    }
+    m_use.Grid.Edit(cell).SavedAs = first;
+    m_use.Grid.OutputUnsaved = false;
+    m_use.State.Status.State = "Outfile saved to " + first;
 }
 
 void FormRoad::WriteRenameScript(int previewNo, CellPos outputCell)

@@ -44,6 +44,8 @@ private:
     void ApplyEnvelopeOptions(const QStringList& values);
     bool FinishEnvelopeEdit(CellPos outputCell);
     bool RunCommand(const FormResult& result, EditorKind editor, const ProcessInput& input);
+    /// Keeps the result of the cell under the name that the band editor proposed as well.
+    void KeepCopy(CellPos cell, const QString& target);
     void WriteRenameScript(int previewNo, CellPos outputCell);
 
     Uses m_use;

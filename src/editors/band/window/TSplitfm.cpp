@@ -7,6 +7,7 @@
 #include "platform/ui/MenuBuilder.h"
 #include "platform/ui/ShortcutTable.h"
 #include "runengine/calculator/Calculator.h"
+#include "workspace/grid/ChannelFiles.h"
 #include "workspace/processes/ProcessNumbers.h"
 
 #include <QCheckBox>
@@ -28,7 +29,8 @@ const QString kInstruction = "Define frequency band and changes, then click on \
 TSplitfm::TSplitfm(WorkspaceState& state, const GridModel& grid, ScriptRunner& runner, HelpDocuments& help,
                    Dialogs& dialogs)
     : m_state(state), m_grid(grid), m_help(help), m_dialogs(dialogs), m_bands(dialogs), m_fields(new BandFields),
-      m_list(new QListWidget), m_input(new ElidedLabel), m_status(new ElidedLabel)
+      m_list(new QListWidget), m_input(new ElidedLabel), m_output(new ElidedLabel({}, Qt::ElideMiddle)),
+      m_status(new ElidedLabel)
 {
     setObjectName("Splitfm");
     setWindowTitle("FLTBANDS: Split spectrum into bands ");
@@ -51,17 +53,20 @@ TSplitfm::TSplitfm(WorkspaceState& state, const GridModel& grid, ScriptRunner& r
     ResizeWithinScreen(this, {720, 470});
 }
 
-ComStrRec TSplitfm::ShowBandEditor()
+BandResult TSplitfm::ShowBandEditor()
 {
     ShowInput();
     PlaceWindow(this, AskingWindow());
-    ComStrRec command;
+    BandResult result;
     if (exec() == Accepted)
-        command = {
-            .ProcessNo = process::Bands, .Mode = 1, .Program = kProgram, .Params = '"' + m_bands.CdpFile() + '"'};
+        result = {.ComStr = {.ProcessNo = process::Bands,
+                             .Mode = 1,
+                             .Program = kProgram,
+                             .Params = '"' + m_bands.CdpFile() + '"'},
+                  .KeepCopyAs = m_outFile};
     if (m_resetOnExit())
         ClearDlgs();
-    return command;
+    return result;
 }
 
 QMenuBar* TSplitfm::MakeMenus()
@@ -114,7 +119,9 @@ QWidget* TSplitfm::MakeFilePanel()
     grid->addWidget(m_input, 0, 1);
     grid->addWidget(BoundCheckBox("StereoChk", "Process Stereo", m_stereo), 0, 2, 1, 2);
     grid->addWidget(new QLabel("Outfile (.ana) "), 1, 0);
-    grid->addWidget(StyledLabel("the next cell of the row", Look::Muted), 1, 1);
+    Describe(m_output, "OutfLbl", "The result goes to the next cell; Change Outfile Folder keeps a copy as well");
+    SetLook(m_output, Look::Muted);
+    grid->addWidget(m_output, 1, 1, 1, 3);
     grid->addWidget(new QLabel("Data file"), 2, 0);
     grid->addWidget(BoundEdit("DatafEd", "Band data file", m_bands.DataFile), 2, 1, 1, 2);
     grid->addWidget(IconButton("SaveAsBtn", glyph::Save, "Save Datafile As...", [this] { m_bands.SaveAs(); }), 2, 3);
@@ -146,6 +153,7 @@ void TSplitfm::ShowInput()
     m_stereo = cell.ChannelCount() > 1;
     m_input->setText(FileNameOnly(cell.OutFile) + "   " + Fixed(ToReal(cell.Length).value_or(0), 3, 5) + " secs");
     m_status->setText(kInstruction);
+    AutoOutf();
     if (!FolderExists(m_bands.DataDir))
         m_bands.DataDir = m_state.Folders.UserDir;
     // Never the file of an earlier showing: OK would save over it, and a cell may depend on it.
@@ -155,9 +163,38 @@ void TSplitfm::ShowInput()
 void TSplitfm::ChangeFolder()
 {
     m_status->setText("Select new folder for Outfile");
-    if (const QString folder = m_dialogs.SelectFolder({.Folder = m_bands.DataDir}); !folder.isEmpty())
-        m_bands.DataDir = folder;
+    const QString start = FolderExists(m_outDir) ? m_outDir : m_state.Folders.UserDir;
+    if (const QString folder = m_dialogs.SelectFolder({"Select new folder for Outfile", start}); !folder.isEmpty())
+        m_outDir = AsFolder(folder);
+    AutoOutf();
     m_status->setText(kInstruction);
+}
+
+void TSplitfm::AutoOutf()
+{
+    m_outFile.clear();
+    if (m_outDir.isEmpty()) {
+        m_output->setText("the next cell of the row");
+        return;
+    }
+    // Named after the sound that the row began with, as the user knows it, rather than after its cell.
+    const CellPos current = m_grid.Current();
+    const QString source = m_grid.Cell(current.Source()).InFile;
+    QString stem =
+        NamePrefix(source.isEmpty() || FileNameOnly(source).startsWith('~') ? m_grid.Cell(current).OutFile : source);
+    while (stem.startsWith('~'))
+        stem.remove(0, 1);
+    if (stem.isEmpty())
+        stem = "bands";
+    const QString extension = ".ana";
+    for (int counter = 1;; ++counter) {
+        const QString name = m_outDir + stem + '_' + QString::number(counter);
+        if (!FileExists(name + extension) && !FileExists(name + "_c1" + extension)) {
+            m_outFile = name + extension;
+            break;
+        }
+    }
+    m_output->setText("the next cell of the row, and a copy as " + m_outFile);
 }
 
 void TSplitfm::ClearDlgs()

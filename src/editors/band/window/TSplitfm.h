@@ -21,7 +21,7 @@ class TSplitfm : public QDialog, public BandEditorHost {
 public:
     TSplitfm(WorkspaceState& state, const GridModel& grid, ScriptRunner& runner, HelpDocuments& help, Dialogs& dialogs);
 
-    ComStrRec ShowBandEditor() override;
+    BandResult ShowBandEditor() override;
 
 private:
     QMenuBar* MakeMenus();
@@ -30,6 +30,8 @@ private:
     QLayout* MakeButtons(ScriptRunner& runner);
     void ShowInput();
     void ChangeFolder();
+    /// A name in the outfile folder that no file has yet, after the input's source.
+    void AutoOutf();
     void ClearDlgs();
     void OKBtnClick();
 
@@ -43,7 +45,11 @@ private:
     BandFields* m_fields;
     QListWidget* m_list;
     QLabel* m_input;
+    QLabel* m_output;
     QLabel* m_status;
+    /// Where a copy of the result is kept besides its cell; empty until the user chooses a folder.
+    QString m_outDir;
+    QString m_outFile;
 };
 
 } // namespace kv

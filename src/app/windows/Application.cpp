@@ -1,9 +1,12 @@
 #include "app/windows/Application.h"
 
+#include "platform/command/CommandLine.h"
+#include "platform/files/FileOperations.h"
 #include "platform/files/Paths.h"
 #include "processform/presets/SettingsFiles.h"
 #include "processform/previewview/PreviewControls.h"
 #include "processform/tools/PageTools.h"
+#include "runengine/scripts/ScriptText.h"
 #include "workspace/processes/ProcessNumbers.h"
 #include "workspace/settingsview/SettingsCommands.h"
 #include "workspace/toolsview/ToolsMenu.h"
@@ -41,6 +44,19 @@ Application::Application(const Installation& installation, Dialogs* dialogs, Aud
     AddPagePlayer();
     AddSettingsPage();
     Engine.PageMarkers.Memo = &DataPanel;
+    DataPanel.Graphs().SlowedCopy = [this](const QString& file, double factor) -> std::optional<QString> {
+        const QString& temp = Engine.State.Folders.TempDir;
+        const QString copy = temp + "~Z_0.wav";
+        EraseFile(copy);
+        const std::optional<QString> from = QuoteArgument(NativePath(file));
+        const std::optional<QString> to = QuoteArgument(NativePath(copy));
+        if (!from || !to ||
+            !Engine.Writer.WriteAnyBat("modify speed 1 " + *from + ' ' + *to + ' ' +
+                                       QString::number(1 / factor, 'f', 4)))
+            return std::nullopt;
+        Engine.Runner.RunScript(temp, kAnyScript, RunKind::Utility);
+        return FileExists(copy) ? std::optional(copy) : std::nullopt;
+    };
     connect(&DataPanel, &DataPanel::GraphOpening, &Engine.PagePlayer.Transport, &Transport::Stop);
     connect(&DataPanel, &DataPanel::SettingsFileDropped, this, [this](const QString& file) {
         if (LowerExtensionOf(file) == ".dat")

@@ -1,5 +1,7 @@
 #include "processform/datafiles/DatafileGraphs.h"
 
+#include "platform/audio/SoundFile.h"
+#include "platform/files/FileOperations.h"
 #include "platform/files/Paths.h"
 #include "platform/text/Text.h"
 #include "processform/description/NumberSets.h"
@@ -129,13 +131,32 @@ void DatafileGraphs::OpenGraphEditor()
     request.EditFile = request.SaveFile = m_data.ScratchFile();
     if (IsOneOf(m_page.ProcessNo(), {process::CreateEnvelopeFile, process::EditEnvelope}))
         request.EnvelopeFile = DrawnEnvelopeFile(m_page);
-    if (IsGraphable(m_page, param))
-        request.WavFile = m_page.Setup.PlayerFile;
+    if (IsGraphable(m_page, param)) {
+        // A preview in the player is what the user last heard, and what the curve is drawn against.
+        request.WavFile = m_page.LoadedSound.isEmpty() ? m_page.Setup.PlayerFile : m_page.LoadedSound;
+        PlayWhileGraphing(request);
+    }
 
     const GraphResult result = Show(
         request, {"DATA ERROR: Cannot draw graph\nEITHER data not numerical OR X < previous X",
                   "Message: DATA ERROR. Cannot draw graph. Either data is not numerical OR X less than previous X"});
+    if (request.PlayFile != request.WavFile)
+        EraseFile(request.PlayFile);
     m_data.UseFile(result.Saved ? result.EditFile : m_data.CurrentDatafile());
+}
+
+void DatafileGraphs::PlayWhileGraphing(GraphRequest& request) const
+{
+    constexpr double kLeastPlayingSeconds = 20;
+    request.PlayFile = request.WavFile;
+    const std::optional<SoundFile> sound = SoundFile::Open(request.WavFile);
+    const double seconds = sound ? sound->Format().Seconds() : 0;
+    if (seconds <= 0 || seconds >= kLeastPlayingSeconds || !SlowedCopy)
+        return;
+    if (const std::optional<QString> slowed = SlowedCopy(request.WavFile, kLeastPlayingSeconds / seconds)) {
+        request.PlayFile = *slowed;
+        request.WavTimeFactor = kLeastPlayingSeconds / seconds;
+    }
 }
 
 bool DatafileGraphs::MayDraw()

@@ -3,6 +3,9 @@
 #include "editors/breakpoint/session/GraphEditor.h"
 #include "processform/datafiles/ParamDatafile.h"
 
+#include <functional>
+#include <optional>
+
 namespace kv {
 
 /// Hands the page's data to the graph editor, on axes that suit the parameter, and takes back what was drawn.
@@ -13,6 +16,9 @@ public:
     {
     }
 
+    /// Makes `file` slower by `factor` (above 1), as a copy of its own; the copy, or nothing when that fails.
+    std::function<std::optional<QString>(const QString& file, double factor)> SlowedCopy;
+
     /// For the data in the panel.
     void OpenGraphEditor();
 
@@ -22,6 +28,8 @@ public:
 private:
     bool MayDraw();
     GraphScale ScaleFor(int param);
+    /// The sound panel plays at once; a sound shorter than the graph's least playing time is slowed to it.
+    void PlayWhileGraphing(GraphRequest& request) const;
     void SetYAxis(GraphScale& scale, const ParamEntry& entry) const;
     bool CheckBreakpointData();
     std::optional<LoadMode> ChooseGraphDisplay(int param);

@@ -23,6 +23,7 @@ public:
     QStringList Lines() const override { return m_data.Lines(); }
     void SetLines(const QStringList& lines) override { m_data.SetLines(lines); }
     int CaretLine() const override;
+    DatafileGraphs& Graphs() { return m_graphs; }
 
 signals:
     void GraphOpening();

@@ -93,6 +93,8 @@ public:
     QString FunctionLabel;
     /// Where relative data file names lie: the folder of the presets file in use, else the user-data folder.
     QString DatafileFolder;
+    /// The sound in the page's player: the input's, or the preview that is shown; empty while there is none.
+    QString LoadedSound;
 
     int ProcessNo() const { return Setup.ProcessNo; }
     /// With its ranges fitted to the input.

@@ -35,6 +35,7 @@ void PagePlayer::Reopen()
 void PagePlayer::ShowSoundInPlayer(const QString& path)
 {
     Prompt = path.isEmpty() ? "NO SOUND TO PLAY YET" : "HIT SPACEBAR or PLAY BUTTON TO PLAY SOUND";
+    m_page.LoadedSound = path;
     if (path.isEmpty())
         return ClosePlayer();
     Transport.Open(path);

@@ -4,6 +4,7 @@
 #include "processform/datafiles/DatafileGraphs.h"
 #include "runengine/runner/ScriptRunner.h"
 #include "tests/support/page/PageTest.h"
+#include "tests/support/sound/Sounds.h"
 
 namespace kv::test {
 namespace {
@@ -98,6 +99,42 @@ TEST_F(ParamData, TimesThatStandStillAreNotDrawn)
     Give(1, Scratch.Write("env.brk", "0 1\n1 1\n1 2\n2.5 1"));
     Graphs.OpenGraphEditor();
     EXPECT_THAT(User.Shown, ElementsAre(Holds("should increase at line 3")));
+}
+
+TEST_F(ParamData, TheGraphPlaysWhatThePlayerHoldsAndSlowsAShortSoundToTwentySeconds)
+{
+    const auto sound = [this](const QString& name, Frames frames) {
+        return WriteSound(Scratch.Path(name), {frames, 8000}, [](Frames, int) { return 0.5; });
+    };
+    Setup.PlayerFile = sound("source.wav", 8000 * 25);
+    Open({1, SameParams(1, kTimeVarying)});
+    Give(1, Scratch.Write("env.brk", "0 1\n2.5 1"));
+    GraphRequest shown;
+    Editor.Operate = [&shown](const GraphRequest& request) {
+        shown = request;
+        return false;
+    };
+    QList<double> slowedBy;
+    const QString slowed = Scratch.Write("~Z_0.wav", "slowed");
+    Graphs.SlowedCopy = [&](const QString&, double factor) -> std::optional<QString> {
+        slowedBy << factor;
+        return slowed;
+    };
+
+    User.Texts = {"OPEN"};
+    Graphs.OpenGraphEditor();
+    EXPECT_EQ(std::tuple(shown.WavFile, shown.PlayFile, shown.WavTimeFactor),
+              std::tuple(Setup.PlayerFile, Setup.PlayerFile, 1.0));
+    EXPECT_TRUE(slowedBy.isEmpty());
+
+    // A preview of two seconds in the player.
+    Page.LoadedSound = sound("~X_1.wav", 8000 * 2);
+    User.Texts = {"OPEN"};
+    Graphs.OpenGraphEditor();
+    EXPECT_EQ(std::tuple(shown.WavFile, shown.PlayFile, shown.WavTimeFactor),
+              std::tuple(Page.LoadedSound, slowed, 10.0));
+    EXPECT_EQ(slowedBy, QList<double>{10.0});
+    EXPECT_FALSE(FileExists(slowed)) << "the slowed copy outlived the editor";
 }
 
 TEST_F(ParamData, AnInputFileKeepsItsValuesInTheGraph)

@@ -17,6 +17,10 @@ struct GraphRequest {
     QString EnvelopeFile;
     /// The sound over whose time the graph runs; without one there is no sound panel.
     QString WavFile;
+    /// What the sound panel plays, from the moment the editor opens: the sound itself, or a copy slowed to
+    /// `WavTimeFactor` times its length, so that a short sound lasts long enough to draw along with it.
+    QString PlayFile;
+    double WavTimeFactor = 1;
     /// Whose data it is, which tells a list of times from a list of values.
     int ProcessNo = 0;
     int ParamNo = 0;

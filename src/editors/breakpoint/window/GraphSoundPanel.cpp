@@ -109,15 +109,16 @@ void GraphSoundPanel::AddTimes(QBoxLayout* row)
     row->addWidget(StyledLabel("SOUNDFILE", Look::Heading));
     row->addWidget(times);
     const auto show = [this, times] {
-        times->setText("Length: " + Fixed(m_transport.Length(), 3) +
-                       "    Time: " + Fixed(m_transport.PlayPosition(), 3));
+        times->setText("Length: " + Fixed(m_transport.Length() / m_timeFactor, 3) +
+                       "    Time: " + Fixed(m_transport.PlayPosition() / m_timeFactor, 3));
     };
     connect(&m_transport, &Transport::Moved, times, show);
     connect(&m_transport, &Transport::Changed, times, show);
 }
 
-void GraphSoundPanel::OpenPlayFile(const QString& file)
+void GraphSoundPanel::OpenPlayFile(const QString& file, double timeFactor)
 {
+    m_timeFactor = timeFactor > 0 ? timeFactor : 1;
     if (FileExists(file))
         m_transport.Open(file);
     m_controls->setVisible(m_transport.HasSound());

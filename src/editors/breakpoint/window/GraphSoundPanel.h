@@ -18,8 +18,8 @@ public:
     GraphSoundPanel(GraphView& view, AudioOutput& speakers, const Settings& settings, Dialogs& dialogs);
     ~GraphSoundPanel() override;
 
-    /// Without a sound the panel only says so.
-    void OpenPlayFile(const QString& file);
+    /// Without a sound the panel only says so. A sound slowed by `timeFactor` shows the times of the sound itself.
+    void OpenPlayFile(const QString& file, double timeFactor = 1);
     void CloseSound() { m_transport.Close(); }
     void PlayOrPause();
 
@@ -32,6 +32,7 @@ private:
     Transport m_transport;
     QWidget* m_controls = new QWidget;
     QWidget* m_noSound;
+    double m_timeFactor = 1;
 };
 
 } // namespace kv

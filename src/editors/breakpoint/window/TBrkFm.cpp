@@ -281,8 +281,11 @@ bool TBrkFm::ShowModal(const GraphRequest& request)
 {
     ShrinkPage(false);
     PlaceAsPage(this, m_options.Autoscale() || m_options.Formscale());
-    m_sound->OpenPlayFile(request.WavFile);
+    const bool playsAtOnce = !request.PlayFile.isEmpty();
+    m_sound->OpenPlayFile(playsAtOnce ? request.PlayFile : request.WavFile, request.WavTimeFactor);
     m_points->setFocus();
+    if (playsAtOnce)
+        m_sound->PlayOrPause();
     const bool accepted = exec() == Accepted;
     m_sound->CloseSound();
     return accepted;

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 
 #include <algorithm>
@@ -207,6 +208,22 @@ void ElidedLabel::paintEvent(QPaintEvent*)
     const QRect area = contentsRect();
     style()->drawItemText(&painter, area, int(alignment()), palette(), isEnabled(),
                           fontMetrics().elidedText(text(), m_mode, area.width()), foregroundRole());
+}
+
+void PathEdit::paintEvent(QPaintEvent* event)
+{
+    QStyleOptionFrame frame;
+    initStyleOption(&frame);
+    const QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &frame, this).adjusted(2, 0, -2, 0);
+    if (hasFocus() || fontMetrics().horizontalAdvance(text()) <= area.width()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &painter, this);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    painter.drawText(area, int(Qt::AlignVCenter | Qt::AlignLeft),
+                     fontMetrics().elidedText(text(), Qt::ElideMiddle, area.width()));
 }
 
 } // namespace kv

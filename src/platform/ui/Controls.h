@@ -6,6 +6,7 @@
 #include "platform/ui/Theme.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -13,7 +14,6 @@
 
 class QAction;
 class QCheckBox;
-class QLineEdit;
 
 // Makers of the usual controls, so that each has its object name, accessible name and hint.
 namespace kv {
@@ -59,6 +59,16 @@ protected:
 
 private:
     Qt::TextElideMode m_mode;
+};
+
+/// An edit for a path: while it does not have the keyboard, a path too long for it shows its start and its file name
+/// with an ellipsis between, rather than only its end.
+class PathEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace kv

@@ -113,7 +113,7 @@ QToolButton { padding: 0; }
 ParamPanel::ParamPanel(Page& page, int param, QWidget* parent)
     : QWidget(parent), m_page(page), m_param(param), m_name(new ElidedLabel), m_description(new ElidedLabel),
       m_low(StyledLabel({}, Look::Muted)), m_high(StyledLabel({}, Look::Muted)),
-      m_longHelp(StyledLabel({}, Look::Muted)), m_value(new QLineEdit), m_datafile(new QLineEdit),
+      m_longHelp(StyledLabel({}, Look::Muted)), m_value(new QLineEdit), m_datafile(new PathEdit),
       m_slider(new ParamSlider(page, param)), m_on(new QCheckBox("Y/N")),
       m_takesFile(new QCheckBox), m_tabOrder{m_value, m_datafile, m_slider, m_on, m_takesFile}
 {

@@ -255,7 +255,9 @@ TEST_F(MixfileProcesses, ASoundWithABlankInItsNameIsSavedWithAWarningAndReadBack
         Click(window, "MixOpenBtn");
         const auto& sounds = Find<QListWidget>(window, "SfilesList");
         ASSERT_EQ(sounds.count(), 2);
-        EXPECT_EQ(sounds.item(0)->text(), spaced);
+        // Shown by its name, with the whole path as its tip.
+        EXPECT_EQ(std::pair(sounds.item(0)->text(), sounds.item(0)->toolTip()),
+                  std::pair(FileNameOnly(spaced), spaced));
 
         User.Shown.clear();
         User.Paths << FolderOf(Mixfile) + "again";

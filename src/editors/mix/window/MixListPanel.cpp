@@ -1,6 +1,7 @@
 #include "editors/mix/window/MixListPanel.h"
 
 #include "editors/mix/list/MixText.h"
+#include "platform/files/Paths.h"
 #include "platform/ui/Controls.h"
 
 #include <QHBoxLayout>
@@ -12,6 +13,31 @@
 
 namespace kv {
 
+namespace {
+
+// The list shows a sound by its name, which the folders of the grid's files would push out of sight; the path is
+// kept with it, and shown as its tip.
+void ShowSound(QListWidgetItem* item, const QString& path)
+{
+    item->setText(FileNameOnly(path));
+    item->setToolTip(path);
+    item->setData(Qt::UserRole, path);
+}
+
+QListWidgetItem* SoundItem(const QString& path)
+{
+    auto* item = new QListWidgetItem;
+    ShowSound(item, path);
+    return item;
+}
+
+QString PathOf(const QListWidgetItem* item)
+{
+    return item->data(Qt::UserRole).toString();
+}
+
+} // namespace
+
 MixListPanel::MixListPanel(Dialogs& dialogs) : QGroupBox("MIX LIST"), m_dialogs(dialogs)
 {
     m_sounds = new QListWidget;
@@ -19,7 +45,7 @@ MixListPanel::MixListPanel(Dialogs& dialogs) : QGroupBox("MIX LIST"), m_dialogs(
     m_params = new QListWidget;
     Describe(m_params, "Mixlist", "Start time, channels, and level and pan of each channel");
     SetLook(m_params, Look::Console);
-    m_sounds->setTextElideMode(Qt::ElideLeft);
+    m_sounds->setTextElideMode(Qt::ElideMiddle);
     m_sounds->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(m_sounds, &QListWidget::currentRowChanged, this, [this](int row) { SelectRow(row); });
     connect(m_params, &QListWidget::currentRowChanged, this, [this](int row) { SelectRow(row); });
@@ -77,7 +103,7 @@ int MixListPanel::CurrentRow() const
 
 QString MixListPanel::Sound(int row) const
 {
-    return row >= 0 && row < m_sounds->count() ? m_sounds->item(row)->text() : QString();
+    return row >= 0 && row < m_sounds->count() ? PathOf(m_sounds->item(row)) : QString();
 }
 
 QString MixListPanel::Params(int row) const
@@ -89,7 +115,7 @@ MixList MixListPanel::List() const
 {
     MixList list;
     for (int row = 0; row < m_sounds->count(); ++row)
-        list.Sounds << m_sounds->item(row)->text();
+        list.Sounds << PathOf(m_sounds->item(row));
     for (int row = 0; row < m_params->count(); ++row)
         list.Params << m_params->item(row)->text();
     return list;
@@ -99,25 +125,26 @@ void MixListPanel::Show(const MixList& list)
 {
     m_sounds->clear();
     m_params->clear();
-    m_sounds->addItems(list.Sounds);
+    for (const QString& sound : list.Sounds)
+        m_sounds->addItem(SoundItem(sound));
     m_params->addItems(list.Params);
 }
 
 void MixListPanel::Insert(int row, const QString& sound, const QString& params)
 {
-    m_sounds->insertItem(row, sound);
+    m_sounds->insertItem(row, SoundItem(sound));
     m_params->insertItem(row, params);
 }
 
 void MixListPanel::Replace(int row, const QString& sound, const QString& params)
 {
-    m_sounds->item(row)->setText(sound);
+    ShowSound(m_sounds->item(row), sound);
     m_params->item(row)->setText(params);
 }
 
 void MixListPanel::SetSound(int row, const QString& sound)
 {
-    m_sounds->item(row)->setText(sound);
+    ShowSound(m_sounds->item(row), sound);
 }
 
 void MixListPanel::Remove(int row)
@@ -133,7 +160,7 @@ bool MixListPanel::RemoveCurrent()
         m_dialogs.Error("Nothing to Delete!");
         return false;
     }
-    if (!m_dialogs.Confirm("Remove: " + m_sounds->item(row)->text() + "?"))
+    if (!m_dialogs.Confirm("Remove: " + PathOf(m_sounds->item(row)) + "?"))
         return false;
     Remove(row);
     Altered = true;

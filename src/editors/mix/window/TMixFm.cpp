@@ -304,7 +304,8 @@ void TMixFm::FormActivate()
     case process::Mix:
     case process::RemixToStereo:
         m_multichannel->setChecked(false);
-        ShowMixLists(m_reEditMode);
+        // Shown from the start, so that the window does not change its layout at the first Add.
+        ShowMixLists(true);
         if (m_reEditMode && FileExists(cellMixfile(".mix")))
             LoadMixfile(cellMixfile(".mix"));
         else if (!m_reEditMode)

@@ -171,9 +171,9 @@ void WaveformView::DrawRuler(QPainter& painter) const
     painter.setPen(kCaptions);
 
     const int labelWidth = painter.fontMetrics().horizontalAdvance("000.0 s");
-    const double step = RoundStep(Span() * labelWidth / width());
-    for (int tick = 0; XOf(tick * step) < width(); ++tick) {
-        const double x = std::round(XOf(tick * step));
+    const double step = RoundStep(Span() / m_timeFactor * labelWidth / width());
+    for (int tick = 0; XOf(tick * step * m_timeFactor) < width(); ++tick) {
+        const double x = std::round(XOf(tick * step * m_timeFactor));
         painter.fillRect(QRectF(x, 0, 1, height()), kRules);
         const QRectF label(x + kPad, area.bottom(), labelWidth, height() - area.bottom());
         const QString text = QString::number(tick * step) + (tick == 0 ? " s" : "");

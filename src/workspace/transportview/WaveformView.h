@@ -20,6 +20,12 @@ public:
     void SetPrompt(const QString& prompt);
     /// For a window without loop points.
     void HideLoop() { m_showsLoop = false; }
+    /// The sound is a copy slowed by `factor`; the ruler counts the seconds of the sound itself.
+    void SetTimeFactor(double factor)
+    {
+        m_timeFactor = factor > 0 ? factor : 1;
+        update();
+    }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -45,6 +51,7 @@ private:
     const double m_shortestSpan;
     QString m_prompt;
     bool m_showsLoop = true;
+    double m_timeFactor = 1;
     /// The ruler and the waveform, which stay the same while the lines move over them.
     QPixmap m_picture;
 };

@@ -18,7 +18,7 @@ GraphSoundPanel::GraphSoundPanel(GraphView& view, AudioOutput& speakers, const S
 {
     m_transport.Looping = false;
     m_transport.From = PlayFrom::StartOfFile;
-    auto* wave = new WaveformView(m_transport, 0);
+    auto* wave = m_wave = new WaveformView(m_transport, 0);
     wave->HideLoop();
     wave->setFixedHeight(wave->minimumSizeHint().height() + 8);
     QPushButton* showWave = TextButton("ShowWavBtn", "SHOW WAV", {}, "Display bitmap of WAV file (if available)");
@@ -51,7 +51,10 @@ GraphSoundPanel::GraphSoundPanel(GraphView& view, AudioOutput& speakers, const S
     };
     connect(&m_transport, &Transport::Moved, &view, showPosition);
     connect(&m_transport, &Transport::Changed, &view, showPosition);
-    connect(&m_transport, &Transport::Failed, this, [&dialogs](const QString& message) { dialogs.Note(message); });
+    connect(&m_transport, &Transport::Failed, this, [this, &dialogs](const QString& message) {
+        if (m_tellFailures)
+            dialogs.Note(message);
+    });
     connect(&view, &GraphView::Pressed, &m_transport, &Transport::Stop);
     connect(&view, &GraphView::Dragged, this,
             [this](double place) { m_transport.SetPlayPosition(place * m_transport.Length()); });
@@ -119,6 +122,7 @@ void GraphSoundPanel::AddTimes(QBoxLayout* row)
 void GraphSoundPanel::OpenPlayFile(const QString& file, double timeFactor)
 {
     m_timeFactor = timeFactor > 0 ? timeFactor : 1;
+    m_wave->SetTimeFactor(m_timeFactor);
     if (FileExists(file))
         m_transport.Open(file);
     m_controls->setVisible(m_transport.HasSound());
@@ -131,6 +135,13 @@ void GraphSoundPanel::PlayOrPause()
         m_transport.Pause();
     else if (m_transport.HasSound())
         m_transport.Play();
+}
+
+void GraphSoundPanel::PlayAtOnce()
+{
+    m_tellFailures = false;
+    PlayOrPause();
+    m_tellFailures = true;
 }
 
 void GraphSoundPanel::StopAt(double seconds)

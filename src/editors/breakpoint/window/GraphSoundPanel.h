@@ -10,6 +10,7 @@ class QBoxLayout;
 namespace kv {
 
 class GraphView;
+class WaveformView;
 
 /// The sound that the graph will act on, drawn above it on the same width. Its play position crosses the graph, and
 /// follows the mouse there.
@@ -22,6 +23,8 @@ public:
     void OpenPlayFile(const QString& file, double timeFactor = 1);
     void CloseSound() { m_transport.Close(); }
     void PlayOrPause();
+    /// As the editor opens: a sound that cannot be heard here says so only when the user asks to play it.
+    void PlayAtOnce();
 
 private:
     void AddButtons(QBoxLayout* row);
@@ -32,7 +35,9 @@ private:
     Transport m_transport;
     QWidget* m_controls = new QWidget;
     QWidget* m_noSound;
+    WaveformView* m_wave;
     double m_timeFactor = 1;
+    bool m_tellFailures = true;
 };
 
 } // namespace kv

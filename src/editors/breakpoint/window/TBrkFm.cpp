@@ -285,7 +285,7 @@ bool TBrkFm::ShowModal(const GraphRequest& request)
     m_sound->OpenPlayFile(playsAtOnce ? request.PlayFile : request.WavFile, request.WavTimeFactor);
     m_points->setFocus();
     if (playsAtOnce)
-        m_sound->PlayOrPause();
+        m_sound->PlayAtOnce();
     const bool accepted = exec() == Accepted;
     m_sound->CloseSound();
     return accepted;

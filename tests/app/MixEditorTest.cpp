@@ -94,7 +94,7 @@ TEST_F(MixEditor, PlacesEachSoundAtItsTimeLevelAndPan)
     App->Engine.State.Process.InputsChosen = true;
     App->Engine.Dispatch.RunProcess(process::Mix, 1);
 
-    const QString report = LinesOf(App->Engine.State.Folders.BatDir + "CDPRPT.txt").join('\n');
+    const QString report = LinesOf(App->Engine.State.Folders.RunFilesDir() + "CDPRPT.txt").join('\n');
     auto mix = SoundFile::Open(App->Engine.Grid.Cell({1, 1}).OutFile);
     // The sounds outside the temporary folder were copied into it, since their folder has a blank.
     EXPECT_THAT(LinesOf(App->Engine.State.Folders.TempDir + "~A_1.mix").join('\n').toStdString(),

@@ -41,7 +41,7 @@ TEST_F(ParameterPage, ASpeedChangeEndsInTheNextCell)
 
     EXPECT_THAT(User.Shown, testing::ElementsAre(Holds("Value (500) not a number or out of range")));
     const auto sound = SoundFile::Open(App->Engine.Grid.Cell({1, 1}).OutFile);
-    ASSERT_TRUE(sound) << LinesOf(App->Engine.State.Folders.BatDir + "CDPRPT.txt").join('\n').toStdString();
+    ASSERT_TRUE(sound) << LinesOf(App->Engine.State.Folders.RunFilesDir() + "CDPRPT.txt").join('\n').toStdString();
     EXPECT_NEAR(sound->Format().Seconds(), 1, 0.001);
     const QString history = App->Engine.History.Lines().join('\n');
     EXPECT_THAT(history, Holds("modify speed 2"));

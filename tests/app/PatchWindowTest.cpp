@@ -86,7 +86,7 @@ protected:
         Eng().Navigator.SelectGridCell(from);
         Render(kSpeed, "modify speed 1 ", curve);
         ASSERT_TRUE(Eng().Dispatch.RunProcess(kSpeed))
-            << LinesOf(Eng().State.Folders.BatDir + "CDPRPT.txt").join('\n').toStdString()
+            << LinesOf(Eng().State.Folders.RunFilesDir() + "CDPRPT.txt").join('\n').toStdString()
             << LinesOf(Temp("~A_2.bat")).join('\n').toStdString();
     }
 

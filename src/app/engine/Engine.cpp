@@ -171,7 +171,7 @@ bool Engine::StartUp(const QString& programFolder)
     if (!settings.LoadStartupSettings(Installation, programFolder))
         return false;
     m_startupIncomplete = false;
-    TempClaim.Claim(State.Folders.TempDir, State.Folders);
+    TellOfTempFolder(TempClaim.Claim(State.Folders.TempDir, State.Folders), State.Folders.TempDir, User);
     Devices.SelectWaveDevice();
 
     if (State.Options.RunCsd())

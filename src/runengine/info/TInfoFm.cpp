@@ -43,8 +43,8 @@ SoundFileInfo TInfoFm::QuerySoundFileInfo(const QString& file)
 QString TInfoFm::ReportOn(const QString& file) const
 {
     const QString script = "~fileinfo.bat";
-    const QString result = m_folders.BatDir + "sflen.txt";
-    if (!CheckQuotable({file}) || !EraseFile(result))
+    const QString result = m_folders.RunFilesDir() + kFileInfoResultName;
+    if (!CheckQuotable({file}) || !EnsureFolder(m_folders.RunFilesDir()) || !EraseFile(result))
         return {};
 
     const QString subject = Literal(file);

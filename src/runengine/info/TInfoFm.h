@@ -8,6 +8,9 @@
 
 namespace kv {
 
+/// In the temporary folder, like everything else that a run writes, so that instances never read each other's.
+inline const QString kFileInfoResultName = QStringLiteral("sflen.txt");
+
 struct FileInfoAnswer {
     std::optional<SoundFileInfo> Info;
     /// Without Info: CDP looked at the file and could not read it, as opposed to CDP not answering at all.

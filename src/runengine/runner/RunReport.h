@@ -4,7 +4,7 @@
 
 namespace kv {
 
-/// In the BAT folder: what the last hidden run printed.
+/// In the run files folder of the instance: what its last hidden run printed.
 inline const QString kReportFileName = QStringLiteral("CDPRPT.txt");
 
 /// What a script printed, and what that says about the run.

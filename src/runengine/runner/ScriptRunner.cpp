@@ -87,7 +87,8 @@ RunReport ScriptRunner::RunHidden(const QString& folder, const QString& script, 
     const CapturedRun run = RunCaptured(InterpreterLine(folder, script, ConsoleEnd::Close), folder, m_timeLimit);
     RunReport report = JudgeOutput(run.Text, options.Progress);
     report.ExitCode = run.ExitCode;
-    if (options.SaveReport && WriteScratchLines(ReportPath(), report.Lines))
+    if (options.SaveReport && EnsureFolder(m_state.Folders.RunFilesDir()) &&
+        WriteScratchLines(ReportPath(), report.Lines))
         report.Finished = true;
     return report;
 }

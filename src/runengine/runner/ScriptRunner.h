@@ -58,7 +58,7 @@ private:
     bool StartMainConsole(const QString& folder, const QString& script);
     QString Interpreter() const;
     CommandLine InterpreterLine(const QString& folder, const QString& script, ConsoleEnd end) const;
-    QString ReportPath() const { return m_state.Folders.BatDir + kReportFileName; }
+    QString ReportPath() const { return m_state.Folders.RunFilesDir() + kReportFileName; }
     void TellFailedStart(const QString& program);
 
     WorkspaceState& m_state;

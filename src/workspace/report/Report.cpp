@@ -30,7 +30,7 @@ QString FilterReportLine(const QString& line, bool showWarnings, int processNo)
 
 bool Report::LoadReport()
 {
-    const std::optional<QStringList> printed = ReadLines(m_state.Folders.BatDir + kReportFileName);
+    const std::optional<QStringList> printed = ReadLines(m_state.Folders.RunFilesDir() + kReportFileName);
     if (!printed) {
         Lines = QStringList();
         return false;

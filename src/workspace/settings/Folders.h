@@ -22,6 +22,10 @@ struct Folders {
     QString CmdDir;
     QString CsoundDir;
 
+    /// What a run writes for the program to read, such as its report and file information: each instance has its
+    /// own, out of sight among the temporary files.
+    QString RunFilesDir() const { return TempDir.isEmpty() ? QString() : TempDir + ".run/"; }
+
     /// The project folder is the temporary one until the user names another, and is then no project folder at all:
     /// the user's sounds are not there, and what is saved there sits among files that are erased.
     bool HasOwnProject() const { return !ProjDir.isEmpty() && ProjDir != TempDir && ProjDir != ConfiguredTempDir; }

@@ -90,7 +90,7 @@ void SettingsExchange::TakeFolders(const PageSettings& page)
     const QString home = folders.HomeDir;
     if (const QString temp = ExistingFolder(page.Folder(PageFolder::Temp), home);
         !temp.isEmpty() && temp != folders.ConfiguredTempDir)
-        m_use.TempClaim.Claim(temp, folders);
+        TellOfTempFolder(m_use.TempClaim.Claim(temp, folders), folders.TempDir, m_use.User);
     if (FolderExists(folders.TempDir) && !MakeWritable(folders.TempDir)) {
         m_use.User.Note("TEMP Folder " + folders.TempDir + " seems to be Read-only.\n" +
                         "Please check this in Windows (right-click folder Properties).");

@@ -85,7 +85,7 @@ using FileInfo = EngineTest;
 TEST_F(FileInfo, AnAnswerIsKeptUntilItsFileChanges)
 {
     const QString sound = WriteLevels(Scratch.Path("a.wav"), 2);
-    const QString result = State.Folders.BatDir + "sflen.txt";
+    const QString result = State.Folders.RunFilesDir() + "sflen.txt";
     EXPECT_EQ(Engine.InfoFm.QuerySoundFileInfo(sound).Channels, 2);
     EraseFile(result);
     EXPECT_EQ(Engine.InfoFm.QuerySoundFileInfo(sound).Channels, 2);

@@ -31,7 +31,7 @@ protected:
         EXPECT_TRUE(WriteScratchLines(Temp + "~test.bat", QStringList{"@echo off"} + lines));
         return Runner.RunScript(Temp, "~test.bat ", kind);
     }
-    QString ReportPath() const { return State.Folders.BatDir + kReportFileName; }
+    QString ReportPath() const { return State.Folders.RunFilesDir() + kReportFileName; }
 
     RecordingDesktop Screen;
     ScriptRunner& Runner = Engine.Runner;

@@ -9,7 +9,7 @@ using ReportWindow = EngineTest;
 
 TEST_F(ReportWindow, ShowsWhatMattersOfARun)
 {
-    WriteBytes(State.Folders.BatDir + "CDPRPT.txt",
+    WriteBytes(State.Folders.RunFilesDir() + "CDPRPT.txt",
                "echo off\n0 min  0.00 sec\r0 min  1.50 secERROR: too loud\nWARNING: low level\n"
                "DURATION: 2 mins 5.25 secs\n ERROR: minimum is 0.5 secs \n--- CDP FINISHED ---\n");
     EXPECT_TRUE(Engine.Report.LoadReport());

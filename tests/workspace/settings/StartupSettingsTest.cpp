@@ -1,8 +1,13 @@
 #include "workspace/settings/StartupSettings.h"
 
+#include "platform/files/FileOperations.h"
 #include "platform/files/Paths.h"
+#include "platform/files/TextFile.h"
 #include "tests/support/basics/Basics.h"
 #include "workspace/settings/TempFolderClaim.h"
+
+#include <QProcess>
+#include <QSysInfo>
 
 namespace kv::test {
 namespace {
@@ -81,8 +86,9 @@ TEST_F(StartUp, TheFirstRunAsksForTheFolders)
     EXPECT_EQ(std::tuple(Values.NoRows, Values.NoCols), std::tuple(8, 16));
 }
 
-TEST_F(StartUp, ASecondInstanceGetsATemporaryFolderOfItsOwn)
+TEST_F(StartUp, EachInstanceGetsAFolderOfItsOwnInsideTheNamedOne)
 {
+    const QString scratch = Home + "kelvarinote-scratch/";
     Folders second;
     TempFolderClaim secondClaim;
     {
@@ -90,11 +96,53 @@ TEST_F(StartUp, ASecondInstanceGetsATemporaryFolderOfItsOwn)
         firstClaim.Claim(Home, Dirs);
         secondClaim.Claim(Home, second);
     }
-    EXPECT_EQ(Dirs.TempDir, Home);
-    EXPECT_NE(second.TempDir, Home);
+    EXPECT_EQ(std::tuple(Dirs.ConfiguredTempDir, Dirs.TempDir), std::tuple(Home, scratch + "1/"));
+    EXPECT_EQ(second.TempDir, scratch + "2/");
     EXPECT_TRUE(FolderExists(second.TempDir));
-    TempFolderClaim().Claim(Home, second);
-    EXPECT_EQ(second.TempDir, Home);
+    EXPECT_EQ(TempFolderClaim().Claim(Home, second).SetAside, QString()) << "a clean end leaves no lock";
+    EXPECT_EQ(second.TempDir, scratch + "1/");
+}
+
+TEST_F(StartUp, TheFilesOfASessionThatWasKilledAreSetAsideNotErased)
+{
+    // The lock of an instance that is gone: one of ours, naming a process that has ended.
+    const QString instance = Home + "kelvarinote-scratch/1/";
+    const QString lock = instance + ".kelvarinote.lock";
+    ASSERT_TRUE(EnsureFolder(instance));
+    QByteArray left;
+    {
+        QLockFile held(lock);
+        ASSERT_TRUE(held.tryLock());
+        left = ReadBytes(lock).value_or("");
+    }
+    QProcess ended;
+    ended.start("true");
+    ASSERT_TRUE(ended.waitForStarted());
+    const qint64 gone = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished());
+    left.replace(0, left.indexOf('\n'), QByteArray::number(gone));
+    ASSERT_TRUE(WriteBytes(lock, left));
+    Scratch.Write("home/kelvarinote-scratch/1/~A_1.wav", "sound");
+    Scratch.Write("home/kelvarinote-scratch/1/~A_1/~params.txt", "data");
+
+    TempFolderClaim claim;
+    const QString aside = claim.Claim(Home, Dirs).SetAside;
+    EXPECT_EQ(Dirs.TempDir, instance);
+    ASSERT_TRUE(aside.startsWith(Home + "kelvarinote-scratch/unfinished session ")) << aside.toStdString();
+    EXPECT_EQ(ReadBytes(aside + "~A_1.wav"), "sound");
+    EXPECT_EQ(ReadBytes(aside + "~A_1/~params.txt"), "data");
+    EXPECT_EQ(FileNamesIn(instance, {"~*"}), QStringList());
+
+    ScriptedDialogs told;
+    TellOfTempFolder({aside}, Dirs.TempDir, told);
+    EXPECT_THAT(told.Shown.join('\n'), Holds(aside));
+}
+
+TEST_F(StartUp, ATemporaryFolderTooLongForCdpIsNamedAsTheCause)
+{
+    const QString deep = Home + QString(150, 'd') + '/';
+    EXPECT_EQ(TempFolderProblem(Home + "kelvarinote-scratch/1/"), QString());
+    EXPECT_THAT(TempFolderProblem(deep + "kelvarinote-scratch/1/"), Holds("CDP programs crash"));
 }
 
 } // namespace

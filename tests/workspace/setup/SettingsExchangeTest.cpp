@@ -37,7 +37,8 @@ TEST_F(SettingsExchangeTest, EverySettingOfThePageHasItsEffectAndSurvivesARestar
 
     Engine.Exchange.TakeSettingsPage(page);
     const Settings& settings = State.Settings;
-    EXPECT_EQ(State.Folders.TempDir, Scratch.Path("temp/"));
+    EXPECT_EQ(std::tuple(State.Folders.ConfiguredTempDir, State.Folders.TempDir),
+              std::tuple(Scratch.Path("temp/"), Scratch.Path("temp/kelvarinote-scratch/1/")));
     EXPECT_EQ(std::tuple(State.Folders.ProjDir, State.Panels.SaveFolder()),
               std::tuple(Scratch.Path("project/"), Scratch.Path("project/")));
     EXPECT_EQ(std::tuple(Engine.Grid.RowCount(), Engine.Grid.ColCount(), settings.VisibleRows), std::tuple(12, 20, 9));

@@ -707,7 +707,7 @@ void TMixFm::ShowFileInfo(const QString& path)
         return;
     }
     const SoundFileInfo info = m_info.QuerySoundFileInfo(path);
-    const QString report = m_state.Folders.BatDir + "sflen.txt";
+    const QString report = m_state.Folders.RunFilesDir() + kFileInfoResultName;
     if (info.Channels <= 0 && !FileExists(report)) {
         m_dialogs.Error("Sorry - cannot find Soundfile details\nPlease reselect the soundfile and try again");
         return;

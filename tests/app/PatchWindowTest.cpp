@@ -684,7 +684,7 @@ protected:
         Render(cell.Process, QString(cell.Program) + ' ', params, cell.Mode);
         ASSERT_TRUE(Eng().Dispatch.RunProcess(cell.Process, cell.Mode))
             << cell.Program << '\n'
-            << LinesOf(Eng().State.Folders.BatDir + "CDPRPT.txt").join('\n').toStdString();
+            << LinesOf(Eng().State.Folders.RunFilesDir() + "CDPRPT.txt").join('\n').toStdString();
     }
 
     /// The session's own run of the row on `source`, with the middle cell's parameters as given.

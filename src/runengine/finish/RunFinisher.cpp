@@ -2,11 +2,15 @@
 
 #include "platform/files/FileOperations.h"
 #include "platform/files/Paths.h"
+#include "platform/files/TextFile.h"
 #include "runengine/command/CellCommand.h"
 #include "workspace/grid/ChannelFiles.h"
 #include "workspace/processes/ProcessNumbers.h"
 #include "workspace/processes/ProcessSet.h"
 #include "workspace/processes/ShortNames.h"
+#include "workspace/settings/TempFolderClaim.h"
+
+#include <QStorageInfo>
 
 #include <algorithm>
 
@@ -15,6 +19,7 @@ namespace kv {
 namespace {
 
 constexpr auto kFinishedStatus = "* * * *  P R O C E S S I N G   F I N I S H E D  * * * *";
+constexpr auto kStoppedStatus = "* * *  PROCESS STOPPED: the grid is as it was before the run  * * *";
 constexpr ProcessSet kShowsSpareText{"59, 80-82, 84-86, 146, 2251, 2302-2303"};
 
 constexpr auto kNotFound = "was not found.";
@@ -38,6 +43,27 @@ QString FirstErrorLine(const QStringList& report)
     return {};
 }
 
+/// Below this, CDP cannot be expected to write a sound; its own message then speaks only of a file it cannot open.
+constexpr qint64 kFullDiskBytes = 1024 * 1024;
+
+} // namespace
+
+QString CauseOfFailedRun(const QString& tempDir, qint64 bytesFree, const QStringList& report)
+{
+    if (bytesFree >= 0 && bytesFree < kFullDiskBytes) {
+        return "The disk of the temporary folder is full (" + QString::number(bytesFree / 1024) + " KB free):\n" +
+               tempDir +
+               "\nCDP could not write its output. Free some space, or choose another temporary folder "
+               "in the settings (F5).";
+    }
+    const bool crashed = std::ranges::any_of(report, [](const QString& line) { return line.contains(" crashed ("); });
+    if (const QString problem = TempFolderProblem(tempDir); crashed && !problem.isEmpty())
+        return "A CDP program crashed, which the length of the temporary folder's path makes it do.\n" + problem;
+    return {};
+}
+
+namespace {
+
 bool SeriesExists(const QString& base)
 {
     return std::ranges::any_of(FileNamesIn(FolderOf(base)),
@@ -56,9 +82,11 @@ bool RunFinisher::FinishRun(const ProcessRun& run, const RunReport& report)
     // The report window shows this run's report, never one of an earlier run beside it.
     m_use.Report.LoadReport();
 
+    if (report.Stopped)
+        return DropStoppedRun(run, output);
     if (!report.Finished) {
         if (!output.isEmpty() && !FileExists(output))
-            m_use.User.Warn(NotFoundText(output), kMainPlace);
+            m_use.User.Warn(WithCause(NotFoundText(output)), kMainPlace);
         return false;
     }
 
@@ -87,6 +115,22 @@ bool RunFinisher::FinishRun(const ProcessRun& run, const RunReport& report)
     else if (!state.Process.RunInPlace && state.Options.Autoplay() && FileExists(output))
         emit state.Player.Play();
     return true;
+}
+
+bool RunFinisher::DropStoppedRun(const ProcessRun& run, const QString& output)
+{
+    // What the program wrote before it was stopped is no result, and the grid stays as it was before the run.
+    WorkspaceState& state = m_use.State;
+    if (!state.Process.RunInPlace) {
+        if (IsSameFile(FolderOf(output), state.Folders.TempDir) && FileNameOnly(output).startsWith('~'))
+            EraseFile(output);
+        if (run.Output >= OutputKind::NextCell)
+            m_use.PatchMemo.RemovePatchScriptLines(CellName(run.OutputCell));
+    }
+    state.Speech.SpeakText("Process stopped");
+    state.Status.State = kStoppedStatus;
+    state.Status.Caption = kCaptionBase;
+    return false;
 }
 
 bool RunFinisher::Deliver(const ProcessRun& run, const QString& output, bool errorSeen)
@@ -186,7 +230,7 @@ bool RunFinisher::CheckOutputFile(const QString& path, int process)
         return m_use.Loader.LoadFile(LoadKind::CellOutput, path);
 
     EraseLeftOver(path);
-    m_use.User.Warn(ProblemText(path, problem), kMainPlace);
+    m_use.User.Warn(WithCause(ProblemText(path, problem)), kMainPlace);
     if (process != process::EditEnvelope)
         ShowRunError();
     m_use.State.Status.State = "WARNING: Output file " + path + ' ' + problem;
@@ -232,8 +276,26 @@ void RunFinisher::EraseLeftOver(const QString& path)
 
 void RunFinisher::ShowRunError()
 {
-    if (m_use.Report.LoadReport())
+    const bool loaded = m_use.Report.LoadReport();
+    const QString cause = FailureCause();
+    if (!cause.isEmpty())
+        m_use.Report.ShowLines((loaded ? m_use.Report.Lines() : QStringList()) + QStringList{"", cause});
+    else if (loaded)
         m_use.Report.ShowReportWindow();
+}
+
+QString RunFinisher::WithCause(const QString& message) const
+{
+    const QString cause = FailureCause();
+    return cause.isEmpty() ? message : message + "\n\n" + cause;
+}
+
+QString RunFinisher::FailureCause() const
+{
+    const QString& temp = m_use.State.Folders.TempDir;
+    const QStorageInfo disk(temp);
+    const QStringList report = LinesOf(m_use.State.Folders.RunFilesDir() + kReportFileName);
+    return CauseOfFailedRun(temp, disk.isValid() ? disk.bytesAvailable() : -1, report);
 }
 
 void RunFinisher::WarnOfMissingOutput(const QString& path)

@@ -14,6 +14,10 @@
 
 namespace kv {
 
+/// What CDP's own messages leave unsaid about why a run failed: a full disk, or a crash that the length of the
+/// temporary folder's path explains. Empty when nothing is known. A negative count of free bytes is not known.
+QString CauseOfFailedRun(const QString& tempDir, qint64 bytesFree, const QStringList& report);
+
 /// Judges a run by its report and its output, and sends that output where it belongs.
 class RunFinisher : public QObject {
     Q_OBJECT
@@ -53,6 +57,9 @@ signals:
     void ViewerRequested(const QString& file);
 
 private:
+    QString FailureCause() const;
+    QString WithCause(const QString& message) const;
+    bool DropStoppedRun(const ProcessRun& run, const QString& output);
     bool Deliver(const ProcessRun& run, const QString& output, bool errorSeen);
     void ShowInformation();
     bool KeepOffGrid(const QString& output);

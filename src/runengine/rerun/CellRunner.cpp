@@ -111,6 +111,17 @@ CellResult CellRunner::RunBatch(CellPos cell, int process)
     const OutputKind output = OutputKindOfProcess(process, TypesOf(record).OutType);
     if (output == OutputKind::SeveralOnGrid)
         m_use.Further.ClearFollowingOutputCells(cell, false);
+    // CDP writes no output over an existing file, so the cell's sound goes aside while it runs; a stopped run gives
+    // it back, and the cell is as it was.
+    const QString sound = record.OutFile;
+    const QString aside = state.Folders.TempDir + "~kept " + FileNameOnly(sound);
+    const bool setAside = !sound.isEmpty() && FileExists(sound) && MoveFilePlain(sound, aside);
+    bool giveBack = true;
+    const auto restore = qScopeGuard([&] {
+        if (setAside && giveBack && EraseFile(sound))
+            MoveFilePlain(aside, sound);
+        EraseFile(aside);
+    });
     m_use.Eraser.EraseCellFiles(cell);
     // What was saved from the cell is no longer what it holds.
     m_use.Grid.Edit(cell).SavedAs.clear();
@@ -118,8 +129,9 @@ CellResult CellRunner::RunBatch(CellPos cell, int process)
         return CellResult::Failed;
 
     const RunReport report = m_use.Runner.RunScript(state.Folders.TempDir, kRunScript, RunKind::Process);
-    if (!report.Finished)
+    if (!report.Finished || report.Stopped)
         return CellResult::Stopped;
+    giveBack = false;
     if (!TakeOutput(cell))
         return CellResult::Failed;
     if (output == OutputKind::SeveralOnGrid)

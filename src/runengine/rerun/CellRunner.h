@@ -65,6 +65,8 @@ public:
 
     /// Makes the cell current without opening its sound, which a long patch could not afford for every cell.
     CellResult RunCell(CellPos cell);
+    /// The user asked to stop what is running, so no further cell should start.
+    bool StopWanted() const { return m_use.Runner.StopWanted(); }
     /// Brings back a source's working copy from the user's own file. False when it is still missing.
     bool RestoreSource(CellPos source);
 

@@ -158,9 +158,19 @@ bool PatchRunner::Walk(const QList<CellPos>& cells, const QString& status)
     QStringList failed;
     QStringList firstError;
     CellResult result = CellResult::Done;
+    std::optional<CellPos> stoppedAt;
     for (const CellPos cell : cells) {
+        // The user may stop the walk while a cell runs or between two cells.
+        if (m_use.Cells.StopWanted()) {
+            stoppedAt = cell;
+            break;
+        }
         state.Status.State = status;
         result = m_use.Cells.RunCell(cell);
+        if (m_use.Cells.StopWanted()) {
+            stoppedAt = cell;
+            break;
+        }
         if (result == CellResult::Done) {
             m_use.Grid.ClearFailure(cell);
             continue;
@@ -178,6 +188,13 @@ bool PatchRunner::Walk(const QList<CellPos>& cells, const QString& status)
     state.Patch.PatchLoaded = false;
     if (!cells.isEmpty())
         ShowEnd(m_use.Grid.Current());
+    if (stoppedAt) {
+        state.Speech.SpeakText("Patch run stopped");
+        state.Status.State = "* * *  PATCH RUN STOPPED AT " + CellName(*stoppedAt) +
+                             ": it and the cells after it did "
+                             "not run  * * *";
+        return false;
+    }
     if (failed.isEmpty())
         return true;
 

@@ -14,6 +14,8 @@ struct RunReport {
     bool Finished = false;
     bool ErrorSeen = false;
     bool FileInfoFinished = false;
+    /// The user stopped it: nothing that it wrote counts.
+    bool Stopped = false;
     /// That of the script's last program or file command.
     int ExitCode = 0;
 };

@@ -84,9 +84,11 @@ RunReport ScriptRunner::RunScript(const QString& folder, const QString& script, 
 
 RunReport ScriptRunner::RunHidden(const QString& folder, const QString& script, HiddenRun options)
 {
-    const CapturedRun run = RunCaptured(InterpreterLine(folder, script, ConsoleEnd::Close), folder, m_timeLimit);
+    const CapturedRun run =
+        RunCaptured(InterpreterLine(folder, script, ConsoleEnd::Close), folder, m_timeLimit, m_watch);
     RunReport report = JudgeOutput(run.Text, options.Progress);
     report.ExitCode = run.ExitCode;
+    report.Stopped = run.Stopped;
     if (options.SaveReport && EnsureFolder(m_state.Folders.RunFilesDir()) &&
         WriteScratchLines(ReportPath(), report.Lines))
         report.Finished = true;

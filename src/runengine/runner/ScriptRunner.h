@@ -47,6 +47,10 @@ public:
     void SetDesktop(Desktop* desktop) { m_desktop = desktop; }
     /// For unattended runs: a hidden run that takes longer is stopped and counts as failed.
     void SetTimeLimit(TimeLimit limit) { m_timeLimit = limit; }
+    /// What lets the user stop hidden runs; it must outlive its use here.
+    void SetRunWatch(RunWatch* watch) { m_watch = watch; }
+    /// The user has asked to stop, so what was to follow a run should not start.
+    bool StopWanted() const { return m_watch && m_watch->StopWanted(); }
 
     // The flags of the last RunScript. It never clears FileInfoFinished.
     bool RunFinished = false;
@@ -65,6 +69,7 @@ private:
     Dialogs& m_dialogs;
     Desktop* m_desktop = nullptr;
     TimeLimit m_timeLimit;
+    RunWatch* m_watch = nullptr;
 };
 
 } // namespace kv

@@ -16,11 +16,14 @@
 #include "workspace/patchview/PatchControls.h"
 #include "workspace/playerpanel/PlayerPanel.h"
 #include "workspace/runcommands/RunCommands.h"
+#include "workspace/window/RunStopper.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QThread>
+#include <QTimer>
 #include <QToolBar>
 
 namespace kv {
@@ -40,6 +43,16 @@ TLaunchfm::TLaunchfm(Engine& engine) : MainFrame(engine.State), m_engine(engine)
     AddOwnControls();
     ResizeWithinScreen(this, {1225, 680});
     qApp->installEventFilter(this);
+    // Installed after the window's own filter, so that it sees the keys of a run first.
+    m_stopper = new RunStopper(*this);
+    if (auto* exit = findChild<QWidget*>("ExitBtn"))
+        m_stopper->LetThrough(exit);
+    engine.Runner.SetRunWatch(m_stopper);
+}
+
+TLaunchfm::~TLaunchfm()
+{
+    m_engine.Runner.SetRunWatch(nullptr);
 }
 
 void TLaunchfm::FormActivate()
@@ -70,6 +83,21 @@ void TLaunchfm::FitVisibleRows()
 
 void TLaunchfm::closeEvent(QCloseEvent* event)
 {
+    if (m_stopper->Running()) {
+        // The clean-up of a close cannot happen under a run; the run is stopped first, if the user wants that.
+        event->ignore();
+        if (std::exchange(m_askingToClose, true))
+            return;
+        const Answer answer =
+            m_engine.User.Ask(BoxKind::Confirmation, "A process is still running.\nStop it and close Kelvarinote?",
+                              Buttons::YesNo, kMainPlace);
+        m_askingToClose = false;
+        if (answer == Answer::Yes) {
+            m_stopper->RequestStop();
+            CloseWhenIdle();
+        }
+        return;
+    }
     event->setAccepted(m_engine.ShutDown());
     if (event->isAccepted())
         emit Closed();
@@ -83,6 +111,18 @@ bool TLaunchfm::eventFilter(QObject* watched, QEvent* event)
         return false;
     // A key that is passed up to a parent comes by again.
     return watched == (focusWidget() ? focusWidget() : this) && FormKeyDown(*static_cast<QKeyEvent*>(event));
+}
+
+void TLaunchfm::CloseWhenIdle()
+{
+    QTimer::singleShot(50, this, [this] {
+        const bool busy =
+            m_stopper->Running() || QApplication::activeModalWidget() || QThread::currentThread()->loopLevel() > 1;
+        if (busy)
+            CloseWhenIdle();
+        else
+            close();
+    });
 }
 
 void TLaunchfm::AddGrid()

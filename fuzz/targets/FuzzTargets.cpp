@@ -11,6 +11,7 @@
 #include "platform/batch/Expansion.h"
 #include "platform/batch/Parser.h"
 #include "platform/batch/Words.h"
+#include "platform/midifile/MidiFile.h"
 #include "platform/text/Text.h"
 #include "processform/description/DescriptionReader.h"
 #include "processform/paramfile/ParamFile.h"
@@ -194,6 +195,13 @@ void BandLines(std::span<const std::uint8_t> bytes)
         BandOfDisplayLine(line);
 }
 
+void MidiFile(std::span<const std::uint8_t> bytes)
+{
+    // What a run of mf2t makes of the file, read back as the conversion into sequences reads it.
+    const kv::MidiText midi = MidiFileAsText(bytes);
+    SequenceOfMidiText(SplitLines(QString::fromStdString(midi.Text)));
+}
+
 void MidiText(std::span<const std::uint8_t> bytes)
 {
     SequenceOfMidiText(Lines(bytes));
@@ -256,20 +264,11 @@ void Batch(std::span<const std::uint8_t> bytes)
 const std::vector<FuzzTarget>& FuzzTargets()
 {
     static const std::vector<FuzzTarget> targets{
-        {"settings", Settings},
-        {"description", Description},
-        {"cell", CellFile},
-        {"patch", PatchFile},
-        {"params", ParamFileReader},
-        {"presets", Presets},
-        {"markers", Markers},
-        {"breakpoints", Breakpoints},
-        {"data-table", DataTable},
-        {"mixfile", Mixfile},
-        {"bands", BandLines},
-        {"midi-text", MidiText},
-        {"file-info", FileInfo},
-        {"program-output", ProgramOutput},
+        {"settings", Settings},  {"description", Description}, {"cell", CellFile},
+        {"patch", PatchFile},    {"params", ParamFileReader},  {"presets", Presets},
+        {"markers", Markers},    {"breakpoints", Breakpoints}, {"data-table", DataTable},
+        {"mixfile", Mixfile},    {"bands", BandLines},         {"midi-file", MidiFile},
+        {"midi-text", MidiText}, {"file-info", FileInfo},      {"program-output", ProgramOutput},
         {"batch", Batch},
     };
     return targets;

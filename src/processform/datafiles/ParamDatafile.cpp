@@ -7,6 +7,7 @@
 #include "processform/command/DatafileCopies.h"
 #include "processform/page/DatafileNames.h"
 #include "processform/validation/TimeData.h"
+#include "processform/validation/Validation.h"
 #include "workspace/processes/ProcessNumbers.h"
 #include "workspace/processes/ProcessSet.h"
 
@@ -247,6 +248,10 @@ void ParamDatafile::OpenParamDatafile(const QString& path)
 
 void ParamDatafile::UseFile(const QString& path)
 {
+    if (path.contains('"')) {
+        m_dialogs.Error(DatafileQuoteProblem(path), kPagePlace);
+        return;
+    }
     const bool scratch = FolderOf(path) == TempDataFolder();
     m_page.SetDatafile(Param(), scratch ? m_page.Setup.DataSubfolder + '/' + FileNameOnly(path) : path);
     m_page.Preview.Valid = false;
@@ -311,6 +316,10 @@ void ParamDatafile::SaveAs()
          .FilterGivesExt = true});
     if (path.isEmpty())
         return;
+    if (path.contains('"')) {
+        m_dialogs.Error(DatafileQuoteProblem(path), kPagePlace);
+        return;
+    }
 
     const QString chosen = LowerExtensionOf(path);
     if ((chosen == ".brk" && IsOtherThanBreakpoints(current)) ||

@@ -33,6 +33,13 @@ bool CheckOutputName(Page& page)
 
 } // namespace
 
+QString DatafileQuoteProblem(const QString& name)
+{
+    return "The name of the data file\n" + name +
+           "\nholds a double quote (\"), which cannot be passed to CDP: it would read another file.\nPlease "
+           "rename the file.";
+}
+
 bool ValidateParams(Page& page)
 {
     if (page.Mode() == 0) {

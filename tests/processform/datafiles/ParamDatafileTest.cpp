@@ -1,4 +1,5 @@
 #include "editors/column/page/DataEditor.h"
+#include "platform/files/FileOperations.h"
 #include "platform/files/Paths.h"
 #include "platform/files/TextFile.h"
 #include "processform/datafiles/DatafileGraphs.h"
@@ -74,6 +75,27 @@ TEST_F(ParamData, StoredChangesLeaveTheUsersFileAndOtherParametersAlone)
     User.Paths = {own + "/below a file.brk"};
     Data.SaveAs();
     EXPECT_TRUE(Data.Modified());
+}
+
+TEST_F(ParamData, AFileWhoseNameHoldsADoubleQuoteIsRefusedWhenChosenOrSaved)
+{
+    const QString quoted = Scratch.Write("say \"hi\".brk", "0 1\n2.5 1\n");
+    const QString own = Scratch.Write("env.brk", "0 1\n2.5 1\n");
+    Open({1, SameParams(1, kTimeVarying)});
+    Give(1, own);
+    Page.SelectParam(1);
+    User.Shown.clear();
+
+    User.Paths = {quoted};
+    Data.ChooseAndOpen();
+    Data.FileDropped(quoted);
+    Data.SetLines({"0 2"});
+    User.Paths = {Scratch.Path("say \"bye\".brk")};
+    Data.SaveAs();
+    EXPECT_EQ(Page.Param(1).Datafile, own);
+    EXPECT_FALSE(FileExists(Scratch.Path("say \"bye\".brk")));
+    EXPECT_EQ(User.Shown.size(), 3);
+    EXPECT_THAT(User.Shown, testing::Each(Holds("holds a double quote")));
 }
 
 TEST_F(ParamData, TimesAreScaledToTheLengthThatTheyAreCheckedAgainst)

@@ -91,6 +91,13 @@ int MultiCallMain(int argc, char** argv, const std::function<void(const Words&)>
 {
     Words words(argv, argv + argc);
     words.at(0) = fs::path(words.at(0)).stem().string();
+    if (words.size() == 2 && (words[1] == "--help" || words[1] == "-h")) {
+        std::printf("Usage: %s as the CDP program of that name, on the few command lines that the starter "
+                    "programs answer (see the README).\nAny other command line prints an ERROR line saying that it "
+                    "needs CDP.\n",
+                    words[0].c_str());
+        return 0;
+    }
     try {
         run(words);
         return 0;

@@ -98,6 +98,11 @@ int main(int argc, char** argv)
     if (arguments.value(0) == "--bare-child")
         return RunBareChild();
 
+    if (arguments == QStringList{"--help"} || arguments == QStringList{"-h"}) {
+        std::cout << "Usage: tools/bench [--cdp DIR]\nMeasures the program against its targets, each figure beside "
+                     "its baseline; without --cdp the starter programs stand in for CDP.\n";
+        return 0;
+    }
     QString cdpDir = kv::Installation::OfThisProgram().StarterDir();
     if (arguments.size() == 2 && arguments[0] == "--cdp")
         cdpDir = arguments[1];

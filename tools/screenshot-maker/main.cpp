@@ -334,7 +334,12 @@ int main(int argc, char** argv)
     QApplication qt(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName("KELVARINOTE");
-    if (argc != 2) {
+    const QString first = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (argc == 2 && (first == "--help" || first == "-h")) {
+        std::cout << "Usage: kelvarinote-screenshots DIR\nWrites a picture of every window, for each skin.\n";
+        return 0;
+    }
+    if (argc != 2 || first.startsWith('-')) {
         std::cerr << "Usage: kelvarinote-screenshots DIR\n";
         return 2;
     }

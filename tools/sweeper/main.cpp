@@ -81,6 +81,10 @@ Arguments Parse(QStringList words)
             options.Limits = true;
         } else if (word == "--jobs") {
             options.Jobs = std::max(1, value().toInt());
+        } else if (word == "--help" || word == "-h") {
+            std::printf("usage: tools/sweep [--cdp DIR] [--input FILE]... [--only NUMBER]... [--log FILE] [--limits] "
+                        "[--jobs N] [--faults FILE]\nRuns every reachable process in every mode without a display.\n");
+            std::exit(0);
         } else if (word == kWorker) {
             arguments.Worker = true;
         } else {

@@ -6,6 +6,8 @@
 #include <QMessageBox>
 
 #include <clocale>
+#include <cstdio>
+#include <cstring>
 #include <exception>
 
 namespace {
@@ -28,9 +30,26 @@ public:
 
 } // namespace
 
+constexpr const char* kUsage =
+    "Usage: kelvarinote [FILE]\n"
+    "Opens the workstation; FILE (a sound, or a text file for the spare file) becomes the source of row A.\n"
+    "The program folder is $KELVARINOTE_HOME, else the XDG data folder.\n";
+
 int main(int argc, char** argv)
 {
+    // Answered before any window exists, so that it works without a display.
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     GuardedApplication qt(argc, argv);
+    // What Qt does not take for itself must be the one file.
+    const QStringList arguments = QApplication::arguments().mid(1);
+    if (arguments.size() > 1 || (arguments.size() == 1 && arguments[0].startsWith('-'))) {
+        std::fprintf(stderr, "kelvarinote: unknown arguments: %s\n%s", arguments.join(' ').toLocal8Bit().constData(),
+                     kUsage);
+        return 2;
+    }
     // Qt adopts the user's locale, and the C libraries must go on writing numbers with a point.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName("KELVARINOTE");

@@ -62,9 +62,23 @@ int TakeCdpInsteadOfTheStarter(const QString& settings, const CdpChoice& cdp)
 
 } // namespace
 
+constexpr const char* kUsage =
+    "Usage: kelvarinote-setup\n"
+    "Prepares the program folder ($KELVARINOTE_HOME, else the XDG data folder) when it has no settings file yet,\n"
+    "taking the CDP programs that CDP_DIR names, else those on PATH, else the starter programs.\n";
+
 int main(int argc, char** argv)
 {
     const QCoreApplication qt(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments == QStringList{"--help"} || arguments == QStringList{"-h"}) {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (!arguments.isEmpty()) {
+        std::cerr << "kelvarinote-setup takes no argument: " << arguments.join(' ').toStdString() << '\n' << kUsage;
+        return 2;
+    }
     const QString home = FindProgramFolder();
     if (home.isEmpty())
         return Fail("Cannot create the program folder.");

@@ -55,10 +55,15 @@ int main(int argc, char** argv)
     const std::span<char*> arguments(argv, static_cast<size_t>(argc));
     const std::string mode = argc > 1 ? Lower(arguments[1]) : "";
     const Invocation self{};
+    constexpr const char* kUsage = "usage: cmd /c SCRIPT [ARGUMENT...]   run a batch file\n"
+                                   "       cmd /c \"COMMAND LINE\"         run one line\n"
+                                   "       cmd /k ...                    the same, then go on reading commands";
+    if (argc == 2 && (mode == "--help" || mode == "-h" || mode == "/?")) {
+        self.Print(kUsage);
+        return 0;
+    }
     if (mode != "/c" && mode != "/k")
-        return self.Complain("usage: cmd /c SCRIPT [ARGUMENT...]   run a batch file\n"
-                             "       cmd /c \"COMMAND LINE\"         run one line\n"
-                             "       cmd /k ...                    the same, then go on reading commands");
+        return self.Complain(kUsage);
     const std::optional<std::string> text = CommandText(arguments.subspan(2));
     if (!text)
         return self.Error("An argument holds a line break.");

@@ -59,11 +59,15 @@ bool PatchList::SavePatchList()
 {
     if (!FolderExists(m_use.State.Folders.UserDir))
         return false;
-    const QString file = List.SaveEntriesAs(m_use.User, {.Title = "Save Patches List As...",
-                                                         .Folder = ListFolder(),
-                                                         .Filter = kListFilter,
-                                                         .FileName = kListName,
-                                                         .DefaultExt = ".txt"});
+    // Saved by hand, an emptied list is written too: the user asked for it in the dialog. Only the question at exit
+    // passes an empty list over.
+    const QString file = List.SaveEntriesAs(m_use.User,
+                                            {.Title = "Save Patches List As...",
+                                             .Folder = ListFolder(),
+                                             .Filter = kListFilter,
+                                             .FileName = kListName,
+                                             .DefaultExt = ".txt"},
+                                            SideList::EmptyList::Write);
     return !file.isEmpty();
 }
 

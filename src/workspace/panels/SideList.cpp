@@ -97,9 +97,9 @@ bool SideList::HasEntriesToSave(Dialogs& user) const
     return !IsEmpty();
 }
 
-QString SideList::SaveEntriesAs(Dialogs& user, const FileRequest& request)
+QString SideList::SaveEntriesAs(Dialogs& user, const FileRequest& request, EmptyList empty)
 {
-    if (!HasEntriesToSave(user))
+    if (empty == EmptyList::Refuse && !HasEntriesToSave(user))
         return {};
     EnsureFolder(request.Folder);
     const QString file = user.SaveFile(request);

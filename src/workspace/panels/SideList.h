@@ -45,9 +45,11 @@ public:
     /// cancelled, or a wanted save did not happen, so that what was about to replace the list does not.
     bool AskSaveChanges(Dialogs& user, const QString& question, const std::function<bool()>& save,
                         SpeechChannel* speech = nullptr, const QString& spoken = {}) const;
+    enum class EmptyList { Refuse, Write };
     /// Asks for a file, in `request.Folder` (made when missing), and writes the entries to it, one a line. The file
-    /// written; empty when the user cancelled, the list is empty (which the user is told) or it could not be written.
-    QString SaveEntriesAs(Dialogs& user, const FileRequest& request);
+    /// written; empty when the user cancelled, the list is empty and `empty` refuses it (which the user is told) or it
+    /// could not be written.
+    QString SaveEntriesAs(Dialogs& user, const FileRequest& request, EmptyList empty = EmptyList::Refuse);
     /// False, after telling the user, when there is nothing to save.
     bool HasEntriesToSave(Dialogs& user) const;
 

@@ -135,6 +135,11 @@ TEST_F(Panels, ThePatchAndProcessListsReadTheirFilesAndAskBeforeTheProgramEnds)
     EXPECT_FALSE(Engine.ShutDown());
     EXPECT_THAT(User.Shown, ElementsAre("Save History on Exit?", Holds("Save changes to current Process List?")));
     EXPECT_THAT(LinesOf(UserFile("Patches/Patches.txt")), ElementsAre("Echoes.knp", "missing.knp"));
+    // Saved by hand, the emptied patch list is written all the same.
+    User.Paths = {UserFile("Patches/none.txt")};
+    ASSERT_TRUE(patches.SavePatchList());
+    EXPECT_TRUE(FileExists(UserFile("Patches/none.txt")));
+    EXPECT_THAT(LinesOf(UserFile("Patches/none.txt")), IsEmpty());
 
     User.Answers = {Answer::Yes};
     processes.ClearProcessList();

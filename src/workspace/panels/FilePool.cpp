@@ -109,7 +109,8 @@ bool FilePool::AskSavePool()
 {
     return List.AskSaveChanges(
         m_use.User, "-------- FILE LIST ---------\nSave Changes to current File List (File Pool)?",
-        [this] { return SavePoolList(); }, &m_use.State.Speech, "Save Changes to File List?");
+        [this] { return SavePoolList(); }, &m_use.State.Speech, "Save Changes to File List?", BoxKind::Warning,
+        std::nullopt);
 }
 
 void FilePool::AddToPool(const QString& path)

@@ -74,13 +74,13 @@ int SideList::Find(const QString& entry, Qt::CaseSensitivity sensitivity) const
 }
 
 bool SideList::AskSaveChanges(Dialogs& user, const QString& question, const std::function<bool()>& save,
-                              SpeechChannel* speech, const QString& spoken) const
+                              SpeechChannel* speech, const QString& spoken, BoxKind kind, OptionalPlace place) const
 {
     if (!Changed() || IsEmpty())
         return true;
     if (speech && !spoken.isEmpty())
         speech->SpeakText(spoken);
-    switch (user.Ask(BoxKind::Confirmation, question, Buttons::YesNoCancel, kMainPlace)) {
+    switch (user.Ask(kind, question, Buttons::YesNoCancel, place)) {
     case Answer::Yes:
         return save();
     case Answer::No:

@@ -44,7 +44,8 @@ public:
     /// `save`. An emptied list is not asked about, so that it never replaces a list file. False when the user
     /// cancelled, or a wanted save did not happen, so that what was about to replace the list does not.
     bool AskSaveChanges(Dialogs& user, const QString& question, const std::function<bool()>& save,
-                        SpeechChannel* speech = nullptr, const QString& spoken = {}) const;
+                        SpeechChannel* speech = nullptr, const QString& spoken = {},
+                        BoxKind kind = BoxKind::Confirmation, OptionalPlace place = kMainPlace) const;
     enum class EmptyList { Refuse, Write };
     /// Asks for a file, in `request.Folder` (made when missing), and writes the entries to it, one a line. The file
     /// written; empty when the user cancelled, the list is empty and `empty` refuses it (which the user is told) or it

@@ -152,6 +152,7 @@ TEST_F(Mishaps, ThePatchDescriptionOfAFailedSaveIsOfferedAgain)
 
 TEST_F(Mishaps, ASoundWithoutPitchGivesNoRatioCellAndLeavesNoEmptyPitchFile)
 {
+    KV_SKIP_ON_REAL_PROGRAMS();
     OpenSource(1);
     FailCommands("repitch getpitch");
     Engine.Data.Brk2Ratio1Click();

@@ -34,6 +34,7 @@ TEST_F(PatchRuns, AWalkGoesOnAfterAFailedCellAndEndsByNamingTheFailures)
 
 TEST_F(PatchRuns, AFailedCellStaysFailedUntilItRunsWellAndSaysWhy)
 {
+    KV_SKIP_ON_REAL_PROGRAMS();
     OpenSource(1);
     ASSERT_TRUE(Engine.Direct.RunProcessDirect(process::Reverse));
     ASSERT_TRUE(Engine.Direct.RunProcessDirect(process::Reverse));

@@ -362,6 +362,8 @@ TEST_F(RunTest, SynthesisStartsARow)
 
 TEST_F(RunTest, ARecordingBecomesASourceOnlyWhenTheUserWantsIt)
 {
+    if (OnRealPrograms())
+        GTEST_SKIP() << "the real programs have no recsf on Linux";
     for (const Answer answer : {Answer::No, Answer::Yes}) {
         Render(process::Record, "recsf ", "1");
         Form.Result.OutfilePath = State.Folders.UserDir + (answer == Answer::Yes ? "take 2.wav" : "take 1.wav");

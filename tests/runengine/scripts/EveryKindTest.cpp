@@ -162,12 +162,13 @@ TEST_P(EveryKindTest, LeavesExactlyItsFilesAndRunsAgain)
         WriteSound(Temp("~A_0.wav"), {44100, 44100, channels, Encoding::Bits24},
                    [](Frames frame, int channel) { return 0.3 * std::sin(0.06 * double(frame) * (channel + 1)); });
     // The data file as each program reads it: a pattern of repeats and entry times, cycle lengths, a melody that
-    // starts at time zero, levels in decibels; a pair of numbers for the rest.
+    // starts at time zero, levels in decibels, speaker places from time zero; a pair of numbers for the rest.
     static const std::map<int, QStringList> kData{
         {2776, {"5", "0"}},
         {2752, {"3", "4", "5"}},
         {2811, {"0 60", "0.5 63", "1 58", "1.5 60"}},
         {1534, {"0 -6", "0.5 0", "1 -3"}},
+        {2760, {"0 1 2", "2 3 5 7"}},
     };
     ASSERT_TRUE(WriteLines(Temp("data.txt"), kData.contains(row.Process) ? kData.at(row.Process) : QStringList{"1 2"}));
     ScriptRequest request = RequestFor(row.Process, row.Program, row.Params, channels, row.Mode);

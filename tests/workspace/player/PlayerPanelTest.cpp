@@ -150,6 +150,8 @@ TEST_F(PlayerPanelTest, SaysWhyItCannotPlay)
 
 TEST_F(PlayerPanelTest, AnAnalysisWithoutASoundGoesToPvplay)
 {
+    if (OnRealPrograms())
+        GTEST_SKIP() << "the real programs have no pvplay on Linux";
     App->Engine.Runner.SetDesktop(nullptr);
     State().Settings.WaveDevice = "3 Card";
     const QString analysis = Scratch.Write("my & spectrum.ana");

@@ -150,7 +150,7 @@ TEST_P(ByChannelsTest, ProgramsForMonoGetOneChannelOfAWideSecondInput)
         {RequestFor(265, "psow impose", "1 50 -60", Channels), "~B_0.wav"},
         {RequestFor(267, "psow replace", "1", Channels), "~B_0_c1.frq"},
         {RequestFor(2212, "tangent twofiles 1", "4 8 100 0.8 0.5", Channels), "~B_0.wav"},
-        {RequestFor(2215, "panorama panorama 1", "8 360 90 0 0", Channels), "~B_0.wav"},
+        {RequestFor(2215, "panorama panorama 1", "8 360 90 0 1", Channels), "~B_0.wav"},
     };
     for (auto [request, second] : runs) {
         SCOPED_TRACE(request.Request.ProgId);
@@ -262,13 +262,14 @@ TEST_F(CellScriptsTest, ProgramsThatDropTheOutputsExtensionRunBesideTheCellsData
         const char* Program;
         const char* Params;
         const char* Output;
+        QStringList Data; // as each program reads it: partials, a frequency over time, counts, beats, layers
     };
     const Case cases[] = {
-        {2392, "newsynth synthesis 1", "~A_0/~spectrum.txt 44100 1 220", "~A_0.wav"},
-        {2372, "synth spectra", "1 ~A_0/~spectrum.txt 400 0.8 0.2 0.5 44100", "~A_0.wav"},
-        {2750, "ceracu ceracu", "~A_1/~spectrum.txt 0.5 2 10 0 0", "~A_1.wav"},
-        {2752, "shifter shifter 1", "~A_1/~spectrum.txt 2 12 2 6 1 1 1", "~A_1.wav"},
-        {1242, "newtex newtex 1", "~A_1/~spectrum.txt 4 2 0.1 1 1", "~A_1.wav"},
+        {2392, "newsynth synthesis 1", "~A_0/~spectrum.txt 44100 1 220", "~A_0.wav", {"0 1 1 2 0.5", "1 1 1 2 0.2"}},
+        {2372, "synth spectra", "1 ~A_0/~spectrum.txt 400 0.8 0.2 0.5 44100", "~A_0.wav", {"0 220", "1 440"}},
+        {2750, "ceracu ceracu", "~A_1/~spectrum.txt 0.5 2 10 0 0", "~A_1.wav", {"3", "4", "5"}},
+        {2752, "shifter shifter 1", "~A_1/~spectrum.txt 2 12 2 6 1 1 1", "~A_1.wav", {"3", "4", "5"}},
+        {1242, "newtex newtex 1", "~A_1/~spectrum.txt 4 2 2 0.2 0", "~A_1.wav", {"0 1 1 1.25 0.7", "1 1 0.5 1.25 0.7"}},
     };
     for (const Case& row : cases) {
         const QString folder = PathWithoutExt(row.Output);
@@ -277,7 +278,7 @@ TEST_F(CellScriptsTest, ProgramsThatDropTheOutputsExtensionRunBesideTheCellsData
         if (folder != "~A_0")
             MakeSound("~A_0.wav", 1);
         ASSERT_TRUE(EnsureFolder(Temp(folder)));
-        ASSERT_TRUE(WriteLines(Temp(folder + "/~spectrum.txt"), {"0 1", "1 2"}));
+        ASSERT_TRUE(WriteLines(Temp(folder + "/~spectrum.txt"), row.Data));
         EXPECT_EQ(FileNameOnly(Run(RequestFor(row.Process, row.Program, row.Params, 1)).OutFile), row.Output)
             << row.Program;
         EXPECT_TRUE(FolderExists(Temp(folder))) << row.Program;
@@ -362,7 +363,7 @@ TEST_F(CellScriptsTest, NeverTouchesTheUsersFiles)
     EXPECT_EQ(Run(mirror).OutFile, folder + "paninv_1.brk");
 
     for (ScriptRequest pieces :
-         {RequestFor(218, "housekeep gate 1", "-z100", 1), RequestFor(2132, "sfedit randcuts", "0.3 1", 1),
+         {RequestFor(218, "housekeep gate 1", "-z33", 1), RequestFor(2132, "sfedit randcuts", "0.3 1", 1),
           RequestFor(471, "speculate speculate", "400 500", 1)}) {
         pieces.RecordInPatch = false;
         pieces.Request.OutFile = folder + "take";
@@ -376,7 +377,7 @@ TEST_F(CellScriptsTest, NeverTouchesTheUsersFiles)
 
 TEST_F(CellScriptsTest, LooseSegmentsBelongToNoCell)
 {
-    MakeSound("~A_0.wav", 1);
+    MakePlucks("~A_0.wav", 1);
     ScriptRequest request = RequestFor(2778, "envspeak envspeak 10", "50 15", 1, 10);
     request.RecordInPatch = false;
     Run(request);

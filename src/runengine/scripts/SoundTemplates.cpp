@@ -157,13 +157,19 @@ void AddChannelByChannel(CellScript& script, int directChannels)
         directChannels);
 }
 
-// Silence cannot be written up to the very end, so there the sound is cut short and padded instead.
+// Silence cannot be written up to the very end, so there the sound is cut short and padded instead; silence over
+// the whole sound comes out twice as long, so it is cut back to the sound's length.
 void AddOverwriteSilence(CellScript& script)
 {
     if (!script.Run().SegEndsAtFileEnd) {
         script.Add("{P} %2_%3.wav %n%_%o%.wav %segb% %segln% -w0 -o");
     } else if (ToReal(script.Run().SegStart).value_or(0) <= 0) {
-        script.Add("{P} %2_%3.wav %n%_%o%.wav %segb% %segln% -w0 -o -s");
+        script.Add(R"(
+if exist %n%_%o%C.wav del /q %n%_%o%C.wav
+{P} %2_%3.wav %n%_%o%C.wav %segb% %segln% -w0 -o -s
+sfedit cut 1 %n%_%o%C.wav %n%_%o%.wav 0 %segln% -w0
+if exist %n%_%o%C.wav del /q %n%_%o%C.wav
+)");
     } else {
         script.Add(R"(
 if exist %n%_%o%C.wav del /q %n%_%o%C.wav

@@ -58,7 +58,9 @@ void AddMixOfMonoVersion(CellScript& script)
 {
     const QString mono = script.Is(kWriteMixfile) ? "%2_%3mono.wav" : "%n%_%o%mono.wav";
     script.Set("mixed", mono);
-    script.Derive(".wav");
+    // Only an input that is an analysis is resynthesised: a mixfile made away from the grid has no sound of its own.
+    script.Add("if NOT exist %2_%3.wav if exist %2_%3.ana call pvs.bat %1 %2 %3");
+    script.Add("if NOT exist %2_%3.wav if exist %2_%3_c1.ana call pvs.bat %1 %2 %3");
     script.Add(R"(
 if exist {mixed} del /q {mixed}
 housekeep chans 4 %2_%3.wav {mixed}
@@ -145,13 +147,19 @@ void MultichannelMix(CellScript& script)
 
     const bool monoOnly = script.Runs("multimix create 6") || script.Runs("multimix create 7");
     if (script.Is(process::CreateMultichannelMix) && !monoOnly) {
-        script.Derive(".wav");
+        // Only an input that is an analysis is resynthesised: a mixfile made away from the grid has no sound of its
+        // own.
+        script.Add("if NOT exist %2_%3.wav if exist %2_%3.ana call pvs.bat %1 %2 %3");
+        script.Add("if NOT exist %2_%3.wav if exist %2_%3_c1.ana call pvs.bat %1 %2 %3");
         script.Add("{P}  %2_%3.wav {I2} {OUT} {A}");
         return;
     }
     script.AddSections([&] {
         if (!script.InMultiSection()) {
-            script.Derive(".wav");
+            // Only an input that is an analysis is resynthesised: a mixfile made away from the grid has no sound of its
+            // own.
+            script.Add("if NOT exist %2_%3.wav if exist %2_%3.ana call pvs.bat %1 %2 %3");
+            script.Add("if NOT exist %2_%3.wav if exist %2_%3_c1.ana call pvs.bat %1 %2 %3");
             AddMixCommand(script, "%2_%3.wav");
         } else if (script.Is(kMixEachChannel)) {
             AddMixOfEachChannel(script);
@@ -171,7 +179,9 @@ void Mixfile(CellScript& script)
     script.Set("mix", script.Is(process::MultichannelMix) ? ".mmx" : ".mix");
     // A run of the patch makes only the analysis of a spectral cell, so the sounds that the mixfile names are
     // made from theirs where they are missing.
-    script.Derive(".wav");
+    // Only an input that is an analysis is resynthesised: a mixfile made away from the grid has no sound of its own.
+    script.Add("if NOT exist %2_%3.wav if exist %2_%3.ana call pvs.bat %1 %2 %3");
+    script.Add("if NOT exist %2_%3.wav if exist %2_%3_c1.ana call pvs.bat %1 %2 %3");
     AddSoundsOfMixedCells(script, script.InTempFolder("~" + script.OutputCell() + script.Value("mix")));
     // The mixfile of a remix names the channel sounds of the input, which other runs tidy away.
     script.AddIf(script.Is(process::RemixToStereo), "if %1 GTR 1 call splitchans.bat %1 %2 %3");
@@ -181,7 +191,10 @@ void Mixfile(CellScript& script)
 void Premix(CellScript& script)
 {
     script.AddSections([&] {
-        script.Derive(".wav");
+        // Only an input that is an analysis is resynthesised: a mixfile made away from the grid has no sound of its
+        // own.
+        script.Add("if NOT exist %2_%3.wav if exist %2_%3.ana call pvs.bat %1 %2 %3");
+        script.Add("if NOT exist %2_%3.wav if exist %2_%3_c1.ana call pvs.bat %1 %2 %3");
         script.AddIf(script.InMultiSection(), "call splitchans.bat %1 %2 %3");
         script.AddPerChannel([&](const CDPStrRec& set) { return PremixLines(script, set); });
         script.AddIf(script.InMultiSection(), R"(
@@ -197,7 +210,9 @@ void PanMix(CellScript& script)
     script.Set("P2", EscapeWords(second.Program));
     script.Set("F2", EscapeWords(second.Flags));
     script.Set("A2", EscapeWords(second.Params));
-    script.Derive(".wav");
+    // Only an input that is an analysis is resynthesised: a mixfile made away from the grid has no sound of its own.
+    script.Add("if NOT exist %2_%3.wav if exist %2_%3.ana call pvs.bat %1 %2 %3");
+    script.Add("if NOT exist %2_%3.wav if exist %2_%3_c1.ana call pvs.bat %1 %2 %3");
     AddMonoInputs(script);
     script.Add(R"(
 if %1 GTR 1 call monomix.bat %1 %2_%3

@@ -92,6 +92,11 @@ QStringList KindsForProcess(int process, int mode, const QStringList& program)
                                        "shrink", "peakfind", "housekeep gate", "housekeep extract", "sndinfo findhole"};
     static const QStringList followsPitch{"repitch", "pitch", "pitchinfo", "ptobrk", "psow", "spectune", "tunevary"};
     const QString name = program.value(0), both = program.join(' ');
+    // The syllable finder cuts at the dips of an envelope and needs three syllables or more, which any stretch of
+    // speech has and a Selection of two plucks has not.
+    constexpr int kFindsSyllables = 2778;
+    if (process == kFindsSyllables)
+        return {"speech"};
     if (findsGaps.contains(name) || findsGaps.contains(both))
         return {"plucks"};
     const ProcessFileTypes types = GetProcessFileTypes(process, mode);

@@ -11,7 +11,9 @@
 #include "workspace/state/CommandRecord.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace kv {
@@ -62,10 +64,13 @@ bool IsExample(const Page& page, int param, const QString& source)
 }
 
 /// The middle of each stretch of exact silence inside the part of the sound that the run works on, in seconds from
-/// its start. Stretches at its very start or end are left out, as the program cannot close those.
+/// its start. Stretches at its very start or end are left out, as the program cannot close those; so are stretches
+/// parted from the start or end only by samples too faint for the program to tell from silence, as a resampled
+/// sound's edges are.
 QStringList SilentStretches(const FormSetup& setup)
 {
     constexpr double kShortest = 0.01;
+    constexpr float kFaint = 2e-6F;
     std::optional<SoundFile> sound = SoundFile::Open(setup.Infile);
     if (!sound)
         return {};
@@ -78,7 +83,9 @@ QStringList SilentStretches(const FormSetup& setup)
     const auto channels = std::size_t(format.Channels);
     std::vector<float> block(std::size_t(kBlock) * channels);
     QStringList times;
+    QString pending;
     Frames silentFrom = -1;
+    bool sounded = false;
     for (Frames start = first; start < end; start += kBlock) {
         const Frames count = std::min(kBlock, end - start);
         if (!sound->Read(std::span(block).first(std::size_t(count) * channels)))
@@ -86,13 +93,19 @@ QStringList SilentStretches(const FormSetup& setup)
         for (Frames frame = 0; frame < count; ++frame) {
             const auto samples = std::span(block).subspan(std::size_t(frame) * channels, channels);
             const bool silent = std::ranges::all_of(samples, [](float sample) { return sample == 0; });
+            const bool loud = std::ranges::any_of(samples, [](float sample) { return std::abs(sample) > kFaint; });
             const Frames position = start + frame;
             if (silent && silentFrom < 0)
                 silentFrom = position;
             if (!silent && silentFrom >= 0) {
-                if (silentFrom > first && format.ToSeconds(position - silentFrom) >= kShortest)
-                    times << QString::number(format.ToSeconds((silentFrom + position) / 2 - first), 'f', 4);
+                if (sounded && format.ToSeconds(position - silentFrom) >= kShortest)
+                    pending = QString::number(format.ToSeconds((silentFrom + position) / 2 - first), 'f', 4);
                 silentFrom = -1;
+            }
+            if (loud) {
+                if (!pending.isEmpty())
+                    times << std::exchange(pending, {});
+                sounded = true;
             }
         }
     }

@@ -120,18 +120,30 @@ TEST_F(Render, TheExampleOfGapsToCloseNamesTheSilencesOfTheSound)
     Setup.Infile = WriteSound(Scratch.Path("events.wav"), {8000, 8000, 2, Encoding::Bits16}, [](Frames frame, int) {
         return frame < 400 || (frame >= 4000 && frame < 4800) || frame >= 7200 ? 0.0 : 0.5;
     });
+    ProcessText text{2779, SameParams(11, kOptional), {"11"}};
+    text.Params[10] = {"GAPS", "1,9,0,0,0,0,1,2,0,0,10,,,gaps.txt"};
     for (const auto& [onSelection, copied] : {std::pair{false, "0.5500\n"}, {true, "0.3000\n"}}) {
         Setup.UseLoopPoints = onSelection;
         Setup.LoopStart = "0.25";
         Setup.LoopEnd = "1.0";
-        ProcessText text{2779, SameParams(11, kOptional), {"11"}};
-        text.Params[10] = {"GAPS", "1,9,0,0,0,0,1,2,0,0,10,,,gaps.txt"};
         Open(text);
         UseDatafile(11, example);
         EXPECT_THAT(Rendered(), ElementsAre(R"(|"~A_1/~gaps.txt")"));
         EXPECT_EQ(ReadBytes(Scratch.Path("Temp/~A_1/~gaps.txt")), copied) << onSelection;
         EraseFile(Scratch.Path("Temp/~A_1/~gaps.txt"));
     }
+    // Samples too faint for the program to tell from silence, at the start and near the end, join the silences there
+    // to the edges of the sound, which the program cannot close.
+    Setup.Infile = WriteSound(Scratch.Path("faint.wav"), {8000, 8000, 1, Encoding::Float}, [](Frames frame, int) {
+        const bool faint = frame < 4 || (frame >= 7600 && frame < 7604);
+        const bool sounding = (frame >= 800 && frame < 4000) || (frame >= 4800 && frame < 7200);
+        return faint ? 1e-6 : sounding ? 0.5 : 0.0;
+    });
+    Setup.UseLoopPoints = false;
+    Open(text);
+    UseDatafile(11, example);
+    EXPECT_THAT(Rendered(), ElementsAre(R"(|"~A_1/~gaps.txt")"));
+    EXPECT_EQ(ReadBytes(Scratch.Path("Temp/~A_1/~gaps.txt")), "0.5500\n");
 }
 
 TEST_F(Render, StopsWhenADataFileIsMissingOrCannotBeCopied)

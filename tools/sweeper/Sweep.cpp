@@ -92,10 +92,10 @@ QStringList KindsForProcess(int process, int mode, const QStringList& program)
                                        "shrink", "peakfind", "housekeep gate", "housekeep extract", "sndinfo findhole"};
     static const QStringList followsPitch{"repitch", "pitch", "pitchinfo", "ptobrk", "psow", "spectune", "tunevary"};
     const QString name = program.value(0), both = program.join(' ');
-    // The syllable finder cuts at the dips of an envelope and needs three syllables or more, which any stretch of
-    // speech has and a Selection of two plucks has not.
+    // The syllable finder and the grains by dips cut at the dips of an envelope and need three syllables or more,
+    // which any stretch of speech has and a Selection of two plucks has not.
     constexpr int kFindsSyllables = 2778;
-    if (process == kFindsSyllables)
+    if (process == kFindsSyllables || both.startsWith("grain grev"))
         return {"speech"};
     if (findsGaps.contains(name) || findsGaps.contains(both))
         return {"plucks"};

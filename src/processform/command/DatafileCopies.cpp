@@ -10,6 +10,8 @@
 #include "workspace/processes/ProcessTables.h"
 #include "workspace/state/CommandRecord.h"
 
+#include <QProcess>
+
 #include <algorithm>
 #include <cmath>
 #include <span>
@@ -123,6 +125,26 @@ Outcome FitExampleGaps(const Page& page, int param, const QString& source, const
     return times.isEmpty() ? Outcome::Success() : WriteLines(copy, times);
 }
 
+/// The example of SWITCH's own times has a column for each of two sounds, and the program wants one for each input,
+/// so a run's copy repeats its columns in turn for as many inputs as the run has.
+Outcome FitExampleColumns(const Page& page, int param, const QString& source, const QString& copy)
+{
+    if (page.Entry(param).Example != "edit-switch-columns.txt" || !IsExample(page, param, source))
+        return Outcome::Success();
+    const auto inputs = int(QProcess::splitCommand(page.Setup.Infile2).size()) + 1;
+    QStringList lines = LinesOf(copy);
+    for (QString& line : lines) {
+        const QStringList words = Words(line);
+        if (words.isEmpty() || int(words.size()) == inputs)
+            continue;
+        QStringList fitted;
+        for (int column = 0; column < inputs; ++column)
+            fitted << words.at(column % words.size());
+        line = fitted.join(' ');
+    }
+    return WriteLines(copy, lines);
+}
+
 /// The examples' times lie within two seconds, which a short sound or Selection may not reach, and a time at or
 /// past the end makes some programs fail or crash. A run's copy of such an example is squeezed into the first part
 /// of the input; the user's own files are left as they are.
@@ -174,6 +196,8 @@ bool CopyParamDatafile(Page& page, int param, const QString& subfolder)
     Outcome fitted = FitExampleTimes(page, param, source, path);
     if (fitted)
         fitted = FitExampleGaps(page, param, source, path);
+    if (fitted)
+        fitted = FitExampleColumns(page, param, source, path);
     if (!fitted) {
         page.Voice.Tell(BoxKind::Error, which + "data file could not be fitted to the sound.\n" + fitted.Error);
         return false;

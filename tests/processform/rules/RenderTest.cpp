@@ -146,6 +146,24 @@ TEST_F(Render, TheExampleOfGapsToCloseNamesTheSilencesOfTheSound)
     EXPECT_EQ(ReadBytes(Scratch.Path("Temp/~A_1/~gaps.txt")), "0.5500\n");
 }
 
+// SWITCH's own times need a column for each input, however many the run has.
+TEST_F(Render, TheExampleOfTimesForEachSoundHasAColumnForEachInput)
+{
+    const QString example = Scratch.Write("Examples/edit-switch-columns.txt", "0 0\n0.5 0.4\n");
+    for (const auto& [further, copied] :
+         {std::pair{"~B_0.wav", "0 0\n0.5 0.4\n"}, {"~B_0.wav \"~C 0.wav\" ~D_0.wav", "0 0 0 0\n0.5 0.4 0.5 0.4\n"}}) {
+        Setup.Infile2 = further;
+        ProcessText text{2142, SameParams(2, kOptional), {"2"}};
+        text.Params[1] = {"COLUMNS", "1,9,0,0,0,0,1,2,0,0,10,,,edit-switch-columns.txt"};
+        Open(text);
+        UseDatafile(2, example);
+        EXPECT_TRUE(Rendered().join(' ').contains("~A_1/~edit-switch-columns.txt"))
+            << Rendered().join(' ').toStdString();
+        EXPECT_EQ(ReadBytes(Scratch.Path("Temp/~A_1/~edit-switch-columns.txt")), copied) << further;
+        EraseFile(Scratch.Path("Temp/~A_1/~edit-switch-columns.txt"));
+    }
+}
+
 TEST_F(Render, StopsWhenADataFileIsMissingOrCannotBeCopied)
 {
     Open({1, SameParams(2, kTimeVarying)});

@@ -90,7 +90,10 @@ QStringList KindsForProcess(int process, int mode, const QStringList& program)
 {
     static const QStringList findsGaps{"grain",  "grainex",  "constrict",      "envspeak",          "retime",
                                        "shrink", "peakfind", "housekeep gate", "housekeep extract", "sndinfo findhole"};
-    static const QStringList followsPitch{"repitch", "pitch", "pitchinfo", "ptobrk", "psow", "spectune", "tunevary"};
+    // The formant processes and PITCH SHIFT extract a pitch first, which noise and a beating drone have not.
+    static const QStringList followsPitch{"repitch", "pitch",    "pitchinfo", "ptobrk",
+                                          "psow",    "spectune", "tunevary",  "specfnu"};
+    constexpr int kShiftsExtractedPitch = 4271;
     const QString name = program.value(0), both = program.join(' ');
     // The syllable finder and the grains by dips cut at the dips of an envelope and need three syllables or more,
     // which any stretch of speech has and a Selection of two plucks has not.
@@ -102,7 +105,8 @@ QStringList KindsForProcess(int process, int mode, const QStringList& program)
     const ProcessFileTypes types = GetProcessFileTypes(process, mode);
     const FileType further = InputTypeCode(std::abs(ChosenInputsCode(process, mode)));
     const auto pitchData = [](FileType type) { return type == FileType::Pitch || type == FileType::Transposition; };
-    if (followsPitch.contains(name) || pitchData(types.InType) || pitchData(further))
+    if (followsPitch.contains(name) || process == kShiftsExtractedPitch || pitchData(types.InType) ||
+        pitchData(further))
         return {"pitched", "speech"};
     return {};
 }

@@ -88,8 +88,8 @@ std::map<int, QStringList> PagePrograms(const QString& batDir)
 /// gaps, pitched sounds to those that follow a pitch, and any sound to the rest.
 QStringList KindsForProcess(int process, int mode, const QStringList& program)
 {
-    static const QStringList findsGaps{"grain",  "grainex",  "constrict",      "envspeak",          "retime",
-                                       "shrink", "peakfind", "housekeep gate", "housekeep extract", "sndinfo findhole"};
+    static const QStringList findsGaps{"grain",    "constrict",      "envspeak",          "retime",          "shrink",
+                                       "peakfind", "housekeep gate", "housekeep extract", "sndinfo findhole"};
     // The formant processes and PITCH SHIFT extract a pitch first, which noise and a beating drone have not.
     static const QStringList followsPitch{"repitch", "pitch",    "pitchinfo", "ptobrk",
                                           "psow",    "spectune", "tunevary",  "specfnu"};
@@ -98,7 +98,7 @@ QStringList KindsForProcess(int process, int mode, const QStringList& program)
     // The syllable finder and the grains by dips cut at the dips of an envelope and need three syllables or more,
     // which any stretch of speech has and a Selection of two plucks has not.
     constexpr int kFindsSyllables = 2778;
-    if (process == kFindsSyllables || both.startsWith("grain grev"))
+    if (process == kFindsSyllables || both.startsWith("grain grev") || name == "grainex")
         return {"speech"};
     if (findsGaps.contains(name) || findsGaps.contains(both))
         return {"plucks"};

@@ -153,7 +153,9 @@ void ParamDatafile::OfferBasicDatafile()
     if (!breakpoints || FileExists(path) || FileNameOnly(path).contains('~') || m_declined.contains(path))
         return;
     m_declined << path;
-    if (!m_dialogs.Confirm("Datafile not found.\nCreate a basic one?", Buttons::YesNo, kPagePlace))
+    const QString question = "Datafile not found.\nCreate a basic one?\n\nYes writes " + FileNameOnly(path) +
+                             ", holding the parameter's current value from start to end. No leaves the page as it is.";
+    if (!m_dialogs.Confirm(question, Buttons::YesNo, kPagePlace))
         return;
     EnsureFolder(FolderOf(path));
     const double length = Length() > 0 ? Length() : 1;

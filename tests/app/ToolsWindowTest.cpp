@@ -3,6 +3,8 @@
 #include "tests/support/application/ApplicationTest.h"
 #include "tests/support/sound/Sounds.h"
 
+#include <utility>
+
 namespace kv::test {
 namespace {
 
@@ -20,18 +22,26 @@ TEST_F(ToolsWindow, TheEditorButtonAndF2OpenTheToolFileInTheEditor)
     EXPECT_EQ(User.Shown, QStringList(2, "SPARE FILE: No valid soundfile to view."));
 }
 
-TEST_F(ToolsWindow, TheHiddenPlayItemListsTheDevicesFirstAndEndsReadyForTheNextSound)
+TEST_F(ToolsWindow, ThePlayItemsEndReadyForTheNextSoundAndTheSoundPlayerListsTheDevicesFirst)
 {
     WorkspaceState& state = App->Engine.State;
     const QString list = App->Engine.Devices.ListPath();
-    EraseFile(list);
-    state.Status.State = "RUNNING";
-    state.Status.Caption = "KELVARINOTE: playing";
+    const QString playing = "*** PLAYING SOUNDFILE (CTRL+C TO STOP) ***";
+    for (const auto& [item, playsSound] : {std::pair("PlaySF1", true), std::pair("PVPlay1", false)}) {
+        SCOPED_TRACE(item);
+        EraseFile(list);
+        state.Status.State = "RUNNING";
+        state.Status.Caption = "KELVARINOTE: playing";
+        QObject watch;
+        QStringList shown;
+        state.Status.State.OnChange(&watch, [&shown](const QString& text) { shown << text; });
 
-    Click(App->Launchfm, "PlaySF1");
-    EXPECT_TRUE(FileExists(list));
-    EXPECT_EQ(state.Status.State(), kSelectSoundStatus);
-    EXPECT_EQ(state.Status.Caption(), kCaptionBase);
+        Click(App->Launchfm, item);
+        EXPECT_EQ(FileExists(list), playsSound);
+        EXPECT_EQ(shown.value(0) == playing, playsSound);
+        EXPECT_EQ(state.Status.State(), kSelectSoundStatus);
+        EXPECT_EQ(state.Status.Caption(), kCaptionBase);
+    }
 }
 
 TEST_F(ToolsWindow, HiddenItemsDoWhatTheySay)

@@ -7,12 +7,16 @@
 
 namespace kv {
 
-void PlaySoundfileWithParams(WorkspaceState& state, AudioDevices& devices, Dispatcher& dispatch)
+void PlayWithParams(int process, WorkspaceState& state, AudioDevices& devices, Dispatcher& dispatch)
 {
-    // The page offers the devices of that list.
-    if (!FileExists(devices.ListPath()))
-        devices.UpdateAudioDeviceList();
-    dispatch.RunProcess(process::Play);
+    if (process == process::Play) {
+        // The page offers the devices of that list.
+        if (!FileExists(devices.ListPath()))
+            devices.UpdateAudioDeviceList();
+        state.Status.State = "*** PLAYING SOUNDFILE (CTRL+C TO STOP) ***";
+    }
+    dispatch.RunProcess(process);
+    // The console plays on by itself.
     state.Status.Caption = kCaptionBase;
     state.Status.State = kSelectSoundStatus;
 }
@@ -30,10 +34,10 @@ ToolsMenu::ToolsMenu(MainFrame& window, OutsideTools& tools, ScriptCells& script
         return action;
     };
     item(outside, "PlaySF1", "&Play Soundfile (with params)", process::Play, [&state, &devices, &dispatch] {
-        PlaySoundfileWithParams(state, devices, dispatch);
+        PlayWithParams(process::Play, state, devices, dispatch);
     })->setVisible(false);
     item(outside, "PVPlay1", "&Play Sound/spectral file (with params)", process::PlaySpectrum,
-         [&dispatch] { dispatch.RunProcess(process::PlaySpectrum); });
+         [&state, &devices, &dispatch] { PlayWithParams(process::PlaySpectrum, state, devices, dispatch); });
     item(
         outside, "FavView1", "&External Soundfile Editor...", process::SoundEditor,
         [&tools] { tools.OpenSoundfileViewer(); }, "F2");

@@ -10,8 +10,9 @@
 
 namespace kv {
 
-/// Plays the current sound through CDP's own player, with the parameters of its page, once its devices are listed.
-void PlaySoundfileWithParams(WorkspaceState& state, AudioDevices& devices, Dispatcher& dispatch);
+/// Plays the current file through CDP's own player (`process::Play` or `process::PlaySpectrum`), with the parameters
+/// of its page; the sound player lists its devices first.
+void PlayWithParams(int process, WorkspaceState& state, AudioDevices& devices, Dispatcher& dispatch);
 
 class ToolsMenu : public QObject {
 public:

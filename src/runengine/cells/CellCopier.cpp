@@ -65,7 +65,7 @@ void CellCopier::ToggleCellCopy()
         if (state.Status.State().startsWith("COPY CELL/ROW"))
             state.Status.State = QString();
     } else if (!m_use.Grid.Cell(cell).OutFile.isEmpty()) {
-        WaitForDestination({cell.Row, cell.Col, m_use.Grid.LastCol(cell.Row)});
+        WaitForDestination({cell.Row, cell.Col, m_use.Grid.LastCol(cell.Row)}, "Cancel Button");
     }
 }
 
@@ -86,7 +86,7 @@ void CellCopier::AcceptRange(int first, int last)
         return m_use.User.Error("COPY RANGE: " + fault + "\nPlease try again.", kMainPlace);
     CopyRow = true;
     ProposedRange = std::nullopt;
-    WaitForDestination(range);
+    WaitForDestination(range, "Cancel button");
 }
 
 void CellCopier::CancelRange()
@@ -97,11 +97,11 @@ void CellCopier::CancelRange()
     m_use.State.Patch.CopyPending = false;
 }
 
-void CellCopier::WaitForDestination(const Range& range)
+void CellCopier::WaitForDestination(const Range& range, const QString& cancel)
 {
     m_range = range;
     m_use.State.Patch.CopyPending = true;
-    m_use.State.Status.State = "COPY CELL/ROW: Click on (first) destination cell, or Cancel Button";
+    m_use.State.Status.State = "COPY CELL/ROW: Click on (first) destination cell, or " + cancel;
 }
 
 void CellCopier::CopyTo(CellPos destination)

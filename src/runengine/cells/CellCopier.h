@@ -62,7 +62,8 @@ public:
     void MakeVirtualCopy(CellPos source, CellPos destination);
 
 private:
-    void WaitForDestination(const Range& range);
+    /// `cancel` names the control that ends the wait, as the status tells it.
+    void WaitForDestination(const Range& range, const QString& cancel);
     void CopyRowRange(CellPos destination);
     bool CopyRangeToRow(CellPos destination);
     TCellRec RecordOfCopy(CellPos source, CellPos destination, bool withProcess) const;

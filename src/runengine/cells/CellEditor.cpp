@@ -81,7 +81,7 @@ void CellEditor::ReEditCursorCell()
         if (m_use.User.Ask(BoxKind::Warning,
                            "Cell appears to be a Virtual Copy, which cannot be edited.\n"
                            "Instead, edit the cell that it's copied from.\n" +
-                               QString("- ").repeated(46) + "-\nClick OK to edit the cell or CANCEL to cancel.",
+                               QString("- ").repeated(45) + "-\nClick OK to edit the cell or CANCEL to cancel.",
                            Buttons::OkCancel, kMainPlace) != Answer::Ok)
             return;
         edited = m_use.Grid.CellOfFileName(m_use.Grid.Cell(cell).OutFile);

@@ -119,6 +119,39 @@ TEST_F(StarterPatchRuns, ARerunCellLoopsItsNewSoundWhole)
     }
 }
 
+TEST_F(PatchRuns, ARowRangeIsCopiedOnlyFromOccupiedColumnsInOrder)
+{
+    OpenSource(1);
+    AddProcessCell(Engine);
+    AddProcessCell(Engine);
+    Engine.Navigator.SelectGridCell({1, 1});
+    CellCopier& copier = Engine.CellCopier;
+    copier.ShowCopyRangePanel();
+    ASSERT_EQ(copier.ProposedRange(), (CellCopier::Range{1, 1, 2}));
+
+    const struct {
+        int first, last;
+        const char* fault;
+    } refused[] = {
+        {2, 1, "Starting Column 2 is later than Final Column."},
+        {3, 3, "Starting Column 3 appears to be unoccupied."},
+        {1, 3, "Final Column 3 appears to be unoccupied."},
+        {0, 0, "Final Column 0 is zero."},
+    };
+    for (const auto& [first, last, fault] : refused) {
+        User.Shown.clear();
+        copier.AcceptRange(first, last);
+        EXPECT_THAT(User.Shown, ElementsAre(QString("COPY RANGE: ") + fault + "\nPlease try again."));
+        EXPECT_TRUE(copier.ProposedRange().has_value()) << "the panel stays open";
+        EXPECT_FALSE(State.Patch.CopyPending());
+    }
+
+    copier.AcceptRange(1, 2);
+    EXPECT_FALSE(copier.ProposedRange().has_value());
+    EXPECT_TRUE(State.Patch.CopyPending());
+    EXPECT_EQ(State.Status.State(), "COPY CELL/ROW: Click on (first) destination cell, or Cancel button");
+}
+
 TEST_F(PatchRuns, ACellRunAgainNoLongerNamesTheFileItWasSavedAs)
 {
     OpenSource(1);

@@ -171,8 +171,9 @@ void PatchLoader::ImportSingleRow(int row)
 {
     if (m_use.Grid.RowOccupied(row))
         return m_use.User.Note("Row is occupied.\nPlease click on empty row and try again.");
-    if (RefusedWhileCopying(m_use.State, m_use.User))
-        return;
+    if (m_use.State.Patch.CopyPending())
+        return m_use.User.Error(
+            "COPY OPERATION IN PROGRESS.\nPlease click destination cell, or Cancel Button and try again.", kMainPlace);
     emit m_use.State.Player.ClosePlayer();
     const QString file = m_use.User.OpenFile({.Title = "Load Patch Row",
                                               .Folder = PatchesFolder(m_use.State.Folders),

@@ -233,7 +233,10 @@ bool RunFinisher::CheckOutputFile(const QString& path, int process)
     m_use.User.Warn(WithCause(ProblemText(path, problem)), kMainPlace);
     if (process != process::EditEnvelope)
         ShowRunError();
-    m_use.State.Status.State = "WARNING: Output file " + path + ' ' + problem;
+    if (problem == kNotFound)
+        WarnOfMissingOutput(path);
+    else
+        m_use.State.Status.State = "WARNING: Output file " + path + ' ' + problem;
     return false;
 }
 

@@ -81,6 +81,18 @@ TEST_F(ScriptCellsTest, CsoundAndBatchCellsRunAgainFromASavedPatch)
     EXPECT_TRUE(FileExists(Cell("A_1").OutFile));
 }
 
+TEST_F(ScriptCellsTest, ABatchThatWritesNothingLeavesTheNextCellEmptyAndSaysWhichFileIsMissing)
+{
+    OpenSource(1);
+    User.Paths = {Scratch.Write("silent.bat", "echo nothing written\n")};
+    Scripts.RunUserBAT1Click();
+    const QString output = Temp("~A_1.wav");
+    EXPECT_THAT(User.Shown, testing::Contains("Expected output file \n" + output + "\nwas not found."));
+    EXPECT_EQ(State.Status.State(), "WARNING: Output file " + output + " not found.");
+    EXPECT_FALSE(Grid.CellOccupied({1, 1}));
+    EXPECT_EQ(Current(), "A_0");
+}
+
 TEST_F(ScriptCellsTest, ATypedCommandLineRunsOnTheCurrentSoundIntoTheNextCell)
 {
     OpenSource(1);

@@ -219,7 +219,7 @@ void WaveformView::DrawTimeLine(QPainter& painter, int labelRow, const QColor& c
     painter.fillRect(QRectF(x, 1, 1, height() - 2), colour);
 
     painter.setFont(SmallFont(font(), true));
-    const QString text = SecondsText(seconds);
+    const QString text = SecondsText(seconds / m_timeFactor);
     // Measured in zeros, so that the label keeps its size while the digits run.
     const QSizeF size(painter.fontMetrics().horizontalAdvance('0') * double(text.size()) + kPad,
                       painter.fontMetrics().height());

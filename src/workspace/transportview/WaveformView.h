@@ -20,7 +20,8 @@ public:
     void SetPrompt(const QString& prompt);
     /// For a window without loop points.
     void HideLoop() { m_showsLoop = false; }
-    /// The sound is a copy slowed by `factor`; the ruler counts the seconds of the sound itself.
+    /// The sound is a copy slowed by `factor`; the ruler and the times on the lines count the seconds of the sound
+    /// itself.
     void SetTimeFactor(double factor)
     {
         m_timeFactor = factor > 0 ? factor : 1;

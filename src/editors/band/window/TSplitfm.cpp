@@ -186,15 +186,18 @@ void TSplitfm::AutoOutf()
         stem.remove(0, 1);
     if (stem.isEmpty())
         stem = "bands";
-    const QString extension = ".ana";
     for (int counter = 1;; ++counter) {
-        const QString name = m_outDir + stem + '_' + QString::number(counter);
-        if (!FileExists(name + extension) && !FileExists(name + "_c1" + extension)) {
-            m_outFile = name + extension;
+        m_outFile = m_outDir + stem + '_' + QString::number(counter) + ".ana";
+        if (!OutfileTaken())
             break;
-        }
     }
     m_output->setText("the next cell of the row, and a copy as " + m_outFile);
+}
+
+bool TSplitfm::OutfileTaken() const
+{
+    return !m_outFile.isEmpty() &&
+           (FileExists(m_outFile) || FileExists(PathWithoutExt(m_outFile) + "_c1" + ExtensionOf(m_outFile)));
 }
 
 void TSplitfm::ClearDlgs()
@@ -207,14 +210,19 @@ void TSplitfm::ClearDlgs()
 void TSplitfm::OKBtnClick()
 {
     const QString input = m_grid.Cell(m_grid.Current()).OutFile;
-    if (input.isEmpty())
+    if (input.isEmpty()) {
         m_dialogs.Warn("No Input file!");
-    else if (m_bands.Lines().isEmpty())
+    } else if (OutfileTaken()) {
+        // A file has come there since the name was proposed; the next OK takes a free one.
+        m_dialogs.Warn("Outfile: " + m_outFile + " already exists. Please rename.");
+        AutoOutf();
+    } else if (m_bands.Lines().isEmpty()) {
         m_dialogs.Note("List is empty.\nPlease click ADD BAND instead");
-    else if (!m_bands.Save())
+    } else if (!m_bands.Save()) {
         m_dialogs.Error("No Data File! Do \"Save As..\"");
-    else
+    } else {
         accept();
+    }
 }
 
 } // namespace kv

@@ -32,6 +32,8 @@ private:
     void ChangeFolder();
     /// A name in the outfile folder that no file has yet, after the input's source.
     void AutoOutf();
+    /// The proposed copy, or its first channel file, exists.
+    bool OutfileTaken() const;
     void ClearDlgs();
     void OKBtnClick();
 

@@ -1,5 +1,6 @@
 #include "editors/breakpoint/window/GraphView.h"
 #include "platform/audio/SoundFile.h"
+#include "platform/files/Paths.h"
 #include "tests/support/application/ApplicationTest.h"
 #include "tests/support/basics/Windows.h"
 #include "tests/support/sound/Sounds.h"
@@ -54,6 +55,46 @@ TEST_F(DrawnCurve, IsHeardInTheRenderedSound)
     ASSERT_TRUE(result && result->Read(samples));
     for (const auto& [time, gain] : {std::pair{0.25, 0.5}, {0.5, 1.0}, {1.0, 2.0}, {1.5, 3.0}, {1.999, 2.0}})
         EXPECT_NEAR(samples[std::size_t(time * kRate)] / kLevel, gain, 0.05) << time;
+}
+
+class SlowedSound : public ApplicationTest {
+protected:
+    SlowedSound() : ApplicationTest(Cdp::Double) {}
+};
+
+// CDP takes a plain speed for one or two channels only, and none below 0.00383.
+TEST_F(SlowedSound, IsHeardWhileACurveIsDrawnOverASoundOfFourChannelsOrOfAFewMilliseconds)
+{
+    Engine& engine = App->Engine;
+    engine.State.Options.Autoplay = false;
+    const QString copy = engine.State.Folders.TempDir + "~Z_0.wav";
+    for (const auto& [name, channels, frames] :
+         {std::tuple{"quad.wav", 4, Frames{16000}}, {"blip.wav", 1, Frames{400}}}) {
+        SCOPED_TRACE(name);
+        const QString sound = WriteSound(Scratch.Path(name), {frames, 8000, channels, Encoding::Bits16}, Counting);
+        ASSERT_TRUE(engine.Loader.LoadFile(LoadKind::RowSource, sound));
+        std::optional<SoundFormat> heard;
+        WhenShown(App->BrkFm, [&] {
+            if (const std::optional<SoundFile> slowed = SoundFile::Open(copy))
+                heard = slowed->Format();
+            Click(App->BrkFm, "CancelBtn");
+        });
+        WhenShown(App->GenFm3, [&] {
+            User.Answers = {Answer::Yes};
+            Click(App->GenFm3, "TVChk1");
+            User.Texts = {"OPEN"};
+            Click(App->GenFm3, "GraphBtn");
+            Click(App->GenFm3, "CancelBtn");
+        });
+        engine.Dispatch.RunProcess(195, 1);
+
+        ASSERT_TRUE(heard) << User.Shown.join('\n').toStdString();
+        EXPECT_EQ(heard->Channels, channels);
+        if (HomeTest::OnRealPrograms()) {
+            EXPECT_GT(heard->Seconds(), 10);
+        }
+        EXPECT_FALSE(FileExists(copy));
+    }
 }
 
 } // namespace

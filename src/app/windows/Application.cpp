@@ -3,6 +3,7 @@
 #include "platform/command/CommandLine.h"
 #include "platform/files/FileOperations.h"
 #include "platform/files/Paths.h"
+#include "platform/files/TextFile.h"
 #include "processform/presets/SettingsFiles.h"
 #include "processform/previewview/PreviewControls.h"
 #include "processform/tools/PageTools.h"
@@ -47,14 +48,17 @@ Application::Application(const Installation& installation, Dialogs* dialogs, Aud
     DataPanel.Graphs().SlowedCopy = [this](const QString& file, double factor) -> std::optional<QString> {
         const QString& temp = Engine.State.Folders.TempDir;
         const QString copy = temp + "~Z_0.wav";
+        // CDP slows a sound of more than two channels only by a speed given as a data file.
+        const QString speed = temp + "~Z_0.brk";
         EraseFile(copy);
+        const QString ratio = QString::number(1 / factor, 'g', 6);
         const std::optional<QString> from = QuoteArgument(NativePath(file));
         const std::optional<QString> to = QuoteArgument(NativePath(copy));
-        if (!from || !to ||
-            !Engine.Writer.WriteAnyBat("modify speed 1 " + *from + ' ' + *to + ' ' +
-                                       QString::number(1 / factor, 'f', 4)))
+        if (!from || !to || !WriteScratchLines(speed, {"0\t" + ratio, "1\t" + ratio}) ||
+            !Engine.Writer.WriteAnyBat("modify speed 1 " + *from + ' ' + *to + " ~Z_0.brk"))
             return std::nullopt;
         Engine.Runner.RunScript(temp, kAnyScript, RunKind::Utility);
+        EraseFile(speed);
         return FileExists(copy) ? std::optional(copy) : std::nullopt;
     };
     connect(&DataPanel, &DataPanel::GraphOpening, &Engine.PagePlayer.Transport, &Transport::Stop);

@@ -148,14 +148,17 @@ void DatafileGraphs::OpenGraphEditor()
 void DatafileGraphs::PlayWhileGraphing(GraphRequest& request) const
 {
     constexpr double kLeastPlayingSeconds = 20;
+    // CDP slows a sound no further than to a speed of 0.00383.
+    constexpr double kMostSlowing = 250;
     request.PlayFile = request.WavFile;
     const std::optional<SoundFile> sound = SoundFile::Open(request.WavFile);
     const double seconds = sound ? sound->Format().Seconds() : 0;
     if (seconds <= 0 || seconds >= kLeastPlayingSeconds || !SlowedCopy)
         return;
-    if (const std::optional<QString> slowed = SlowedCopy(request.WavFile, kLeastPlayingSeconds / seconds)) {
+    const double factor = std::min(kLeastPlayingSeconds / seconds, kMostSlowing);
+    if (const std::optional<QString> slowed = SlowedCopy(request.WavFile, factor)) {
         request.PlayFile = *slowed;
-        request.WavTimeFactor = kLeastPlayingSeconds / seconds;
+        request.WavTimeFactor = factor;
     }
 }
 

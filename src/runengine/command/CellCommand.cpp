@@ -48,7 +48,7 @@ int UnpackField(const QString& packed, int count, Field field, ProcessState& pro
     int distinct = 0;
     QString value;
     for (int i = 0; i < std::min(count, int(entries.size())); ++i) {
-        if (entries[i].trimmed() != kAsBefore) {
+        if (!RepeatsEntryBefore(entries[i])) {
             value = field == &CDPStrRec::Program ? entries[i] : entries[i].trimmed();
             ++distinct;
         }
@@ -87,6 +87,11 @@ int UnpackMultiCommand(const TCellRec& cell, ProcessState& process)
     const QString inputs = cell.Infile2.contains('|') ? cell.Infile2 : (cell.Infile2 + '|').repeated(count);
     UnpackField(inputs, count, &CDPStrRec::Infile2, process);
     return count == 1 ? 1 : distinct;
+}
+
+bool RepeatsEntryBefore(const QString& entry)
+{
+    return entry.trimmed() == kAsBefore;
 }
 
 int MultiCommandCount(const TCellRec& cell)

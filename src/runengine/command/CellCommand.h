@@ -17,6 +17,9 @@ void PackMultiCommand(const ProcessState& process, int count, TCellRec& cell);
 /// An ordinary cell gives 1 and changes nothing.
 int UnpackMultiCommand(const TCellRec& cell, ProcessState& process);
 
+/// Whether an entry of a packed field stands for the entry before it.
+bool RepeatsEntryBefore(const QString& entry);
+
 /// The number of commands in the cell.
 int MultiCommandCount(const TCellRec& cell);
 

@@ -7,6 +7,7 @@
 #include "platform/files/TextFile.h"
 #include "platform/observe/Watched.h"
 #include "platform/text/Text.h"
+#include "runengine/command/CellCommand.h"
 #include "runengine/patches/PatchPlaces.h"
 #include "runengine/patches/PatchUnpacker.h"
 #include "runengine/patchfiles/CellFile.h"
@@ -107,6 +108,8 @@ Outcome CheckCommands(const SavedPatch& patch, const Folders& folders)
                 return Outcome::Failure(name + text + "\" is not a command of a CDP program.");
         }
         for (const QString& program : programs) {
+            if (RepeatsEntryBefore(program))
+                continue;
             if (const QString word = SplitArguments(program).value(0); !word.isEmpty() && !IsOwnProgram(word, folders))
                 return Outcome::Failure(name + word + "\" is not one of the CDP programs.");
         }

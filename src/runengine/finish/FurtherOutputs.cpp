@@ -28,8 +28,10 @@ void FurtherOutputs::PlaceMultipleOutputs(int process, CellPos first, const QStr
     GridModel& grid = m_use.Grid;
     for (int index = 1; first.Row + index <= grid.RowCount(); ++index) {
         const CellPos cell{first.Row + index, first.Col};
-        if (!BringIntoCell(first, cell))
+        if (!BringIntoCell(first, cell)) {
+            ClearLeftoverOutputCells(first, cell);
             return;
+        }
         grid.SetText(cell, FurtherOutputLabel(m_use.State.Folders.BatDir, process, index, numbers));
         grid.SetLastCol(cell.Row, std::max(grid.LastCol(cell.Row), cell.Col));
         Record(first, cell, KindOfFurtherCell(process, index));
@@ -43,16 +45,31 @@ void FurtherOutputs::ClearFollowingOutputCells(CellPos first, bool reset)
     for (CellPos cell{first.Row + 1, first.Col}; grid.CellOccupied(cell); ++cell.Row) {
         if (!BelongsTo(first, cell))
             continue;
-        if (!reset) {
+        if (reset)
+            TakeOffGrid(cell);
+        else
             m_use.Eraser.EraseCellFiles(cell);
-            continue;
-        }
-        m_use.Clearer.ClearCellFiles(cell);
-        int last = grid.LastCol(cell.Row);
-        while (last > 0 && !grid.CellOccupied({cell.Row, last}))
-            --last;
-        grid.SetLastCol(cell.Row, last);
     }
+}
+
+// A run again with other parameters may make fewer outputs than the one before, whose files are gone by now.
+void FurtherOutputs::ClearLeftoverOutputCells(CellPos first, CellPos from)
+{
+    GridModel& grid = m_use.Grid;
+    for (CellPos cell = from; grid.CellOccupied(cell); ++cell.Row) {
+        if (BelongsTo(first, cell) && !FileExists(grid.Cell(cell).OutFile))
+            TakeOffGrid(cell);
+    }
+}
+
+void FurtherOutputs::TakeOffGrid(CellPos cell)
+{
+    GridModel& grid = m_use.Grid;
+    m_use.Clearer.ClearCellFiles(cell);
+    int last = grid.LastCol(cell.Row);
+    while (last > 0 && !grid.CellOccupied({cell.Row, last}))
+        --last;
+    grid.SetLastCol(cell.Row, last);
 }
 
 void FurtherOutputs::EraseOldResults(OutputKind kind)

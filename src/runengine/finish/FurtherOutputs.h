@@ -31,6 +31,9 @@ public:
 private:
     bool BelongsTo(CellPos first, CellPos cell) const;
     bool BringIntoCell(CellPos first, CellPos cell);
+    /// Takes off the grid the earlier outputs from `from` down that the run has not made again.
+    void ClearLeftoverOutputCells(CellPos first, CellPos from);
+    void TakeOffGrid(CellPos cell);
     void Record(CellPos first, CellPos cell, int progId);
 
     Uses m_use;

@@ -628,19 +628,25 @@ TEST_F(PatchWindow, PanelBackgroundsAndTheInputsPanelAnnounceThemselves)
     EXPECT_THAT(Eng().Inputs.List.Entries(), IsEmpty());
 }
 
-/// A page cell of a round trip: the process, its mode, and its command line as the page renders it.
+/// A page cell of a round trip: the process, its mode, and its command line as the page renders it; the cell whose
+/// file is its further input, and the parameters of its second set, where it has them.
 struct PageCell {
-    int Process;
-    int Mode;
-    const char* Program;
-    const char* Params;
+    int Process = 0;
+    int Mode = 1;
+    const char* Program = "";
+    const char* Params = "";
+    const char* Further = "";
+    const char* SecondSet = "";
 };
 
-/// A row of three cells for a kind of cell script, whose middle cell is edited again with `Changed`.
+/// A row of three cells for a kind of cell script, whose middle cell is edited again with `Changed`. Row B, with a
+/// source of its own and the cell `Beside` after it, gives the further inputs.
 struct RoundTrip {
     const char* Kind;
     PageCell First, Middle, Last;
     const char* Changed;
+    int Channels = 1;
+    PageCell Beside = {};
 };
 
 void PrintTo(const RoundTrip& trip, std::ostream* out)
@@ -671,6 +677,72 @@ const RoundTrip kRoundTrips[] = {
      {1693, 1, "modify space 1", "0.5 -p0.7 0.25"},
      {2011, 1, "modify radical 1", ""},
      "0.2 -p0.3 0.25"},
+    {"mono sound",
+     {2011, 1, "modify radical 1", ""},
+     {109, 1, "distort reverse", "2"},
+     {2011, 1, "modify radical 1", ""},
+     "6"},
+    {"converted sound",
+     {2011, 1, "modify radical 1", ""},
+     {2210, 1, "frame shift 1", "0 0.5 -s0.1"},
+     {2011, 1, "modify radical 1", ""},
+     "0 2 -s0.1"},
+    {"synthesis", {202, 1, "pvoc anal 1", ""}, {31, 1, "blur blur", "10"}, {203, 1, "pvoc synth", ""}, "20"},
+    {"spectral pair",
+     {202, 1, "pvoc anal 1", ""},
+     {57, 1, "spectwin spectwin 1", "-f0.5 -e0.5", "B_0"},
+     {203, 1, "pvoc synth", ""},
+     "-f0.9 -e0.2"},
+    {"glide",
+     {2011, 1, "modify radical 1", ""},
+     {45, 1, "morph glide", "2 0.25 0.5", "B_0"},
+     {2011, 1, "modify radical 1", ""},
+     "3 0.5 0.25"},
+    {"pitch pair",
+     {48, 1, "repitch getpitch 1", ""},
+     {427, 1, "repitch pchshift", "3"},
+     {400, 1, "repitch combine 1", "", "B_1"},
+     "-4",
+     1,
+     {48, 1, "repitch getpitch 1", ""}},
+    {"pitch synchronous",
+     {2011, 1, "modify radical 1", ""},
+     {251, 1, "psow stretch", "2 1"},
+     {2011, 1, "modify radical 1", ""},
+     "0.5 1"},
+    {"sound outputs",
+     {2011, 1, "modify radical 1", ""},
+     {2181, 1, "partition partition 1", "2 4"},
+     {2011, 1, "modify radical 1", ""},
+     "3 8"},
+    {"spectral outputs",
+     {202, 1, "pvoc anal 1", ""},
+     {95, 1, "specnu slice 1", "3 4"},
+     {203, 1, "pvoc synth", ""},
+     "2 8"},
+    {"split channels",
+     {2011, 1, "modify radical 1", ""},
+     {197, 2, "modify speed 2", "3"},
+     {215, 1, "housekeep chans 2", ""},
+     "-5",
+     2},
+    // The cells of extracted channels cannot be edited again.
+    {"extract channels",
+     {2011, 1, "modify radical 1", ""},
+     {197, 2, "modify speed 2", "3"},
+     {309, 1, "channelx", "2 1"},
+     "-5",
+     2},
+    {"multichannel mix",
+     {2011, 1, "modify radical 1", ""},
+     {2211, 1, "tangent onefile 1", "4 8 100 0.8"},
+     {2011, 1, "modify radical 1", ""},
+     "4 5 120 0.6"},
+    {"pan mix",
+     {2011, 1, "modify radical 1", ""},
+     {6010, 1, "modify space 1", "-0.7 -p0.7", "B_0", "0.7 -p0.7"},
+     {2011, 1, "modify radical 1", ""},
+     "-0.2 -p0.4"},
 };
 
 /// Against the test double, and with KV_TEST_CDP against the real programs.
@@ -678,11 +750,59 @@ class PatchRoundTrip : public PatchWindow, public testing::WithParamInterface<Ro
 protected:
     PatchRoundTrip() : PatchWindow(Cdp::Double) {}
 
-    void RunCell(const PageCell& cell, const QString& params)
+    /// A second of a tone, whose channels differ.
+    QString Source(const QString& name, double base)
     {
-        Eng().Navigator.SelectGridCell({1, Grid().LastCol(1)});
+        const int channels = GetParam().Channels;
+        return WriteSound(Scratch.Path(name), {44100, 44100, channels, Encoding::Bits16},
+                          [base](Frames frame, int channel) {
+                              const double time = double(frame) / 44100;
+                              return 0.3 * std::sin((base * (1 + 0.5 * channel) + 700 * time) * time);
+                          });
+    }
+
+    void RenderCell(const PageCell& cell, const QString& params)
+    {
         Render(cell.Process, QString(cell.Program) + ' ', params, cell.Mode);
-        ASSERT_TRUE(Eng().Dispatch.RunProcess(cell.Process, cell.Mode))
+        if (*cell.SecondSet)
+            Form.Result.ExtraCommands = {{.ProcessNo = cell.Process,
+                                          .Mode = cell.Mode,
+                                          .Program = QString(cell.Program) + ' ',
+                                          .Params = cell.SecondSet}};
+        // The questions that a run asks: Yes, and a channel's number where it asks for one.
+        User.Answers = {Answer::Yes};
+        User.Texts = {params};
+    }
+
+    /// Chooses the further input, where the run asks for one, and forgets the question of where outputs go.
+    void ChooseFurtherInput(const PageCell& cell)
+    {
+        if (*cell.Further && Eng().State.Panels.InputsShowing()) {
+            // A RE-EDIT offers the input that the cell had.
+            if (Eng().Inputs.List.IsEmpty())
+                Eng().Navigator.CellClicked(SplitCell(cell.Further));
+            Eng().Inputs.Accept();
+        }
+        User.Answers.clear();
+        User.Texts.clear();
+        // Where outputs go (into the cells below, so that they are part of the patch), whether to go on with a
+        // pitch-synchronous process, whether to run again a process without a page, and which channels it takes.
+        static const QStringList kQuestions{"Process produces multiple outputs", "PITCH SYNCHRONOUS GRAINS",
+                                            "No parameters found", "Enter channel number"};
+        User.Shown.removeIf([](const QString& text) {
+            return std::ranges::any_of(kQuestions, [&](const QString& question) { return text.contains(question); });
+        });
+    }
+
+    static CellPos SplitCell(const QString& name) { return {name.front().toLatin1() - 'A' + 1, name.mid(2).toInt()}; }
+
+    void RunCell(int row, const PageCell& cell, const QString& params)
+    {
+        Eng().Navigator.SelectGridCell({row, Grid().LastCol(row)});
+        RenderCell(cell, params);
+        const bool ran = Eng().Dispatch.RunProcess(cell.Process, cell.Mode);
+        ChooseFurtherInput(cell);
+        EXPECT_TRUE(ran || *cell.Further)
             << cell.Program << '\n'
             << LinesOf(Eng().State.Folders.RunFilesDir() + "CDPRPT.txt").join('\n').toStdString();
     }
@@ -691,10 +811,15 @@ protected:
     QMap<QString, QString> MakeRow(const QString& source, const QString& middle)
     {
         const RoundTrip& trip = GetParam();
+        if (*trip.First.Further || *trip.Middle.Further || *trip.Last.Further) {
+            OpenRow(2, Source("bell.wav", 2000));
+            if (trip.Beside.Process)
+                RunCell(2, trip.Beside, trip.Beside.Params);
+        }
         OpenRow(1, source);
-        RunCell(trip.First, trip.First.Params);
-        RunCell(trip.Middle, middle);
-        RunCell(trip.Last, trip.Last.Params);
+        RunCell(1, trip.First, trip.First.Params);
+        RunCell(1, trip.Middle, middle);
+        RunCell(1, trip.Last, trip.Last.Params);
         EXPECT_THAT(User.Shown, IsEmpty()) << User.Shown.join('\n').toStdString();
         EXPECT_EQ(Grid().LastCol(1), 3);
         const QMap<QString, QString> results = Results();
@@ -715,7 +840,7 @@ protected:
 TEST_P(PatchRoundTrip, ASavedRowLoadsRunsOnAnotherSourceAndFollowsAnEditedMiddleCell)
 {
     const RoundTrip& trip = GetParam();
-    const QString first = Tone("first voice.wav", 900), other = Tone("other voice.wav", 500);
+    const QString first = Source("first voice.wav", 900), other = Source("other voice.wav", 500);
     const QMap<QString, QString> onOther = MakeRow(other, trip.Middle.Params);
     Clear();
     const QMap<QString, QString> changedOnOther = MakeRow(other, trip.Changed);
@@ -744,8 +869,9 @@ TEST_P(PatchRoundTrip, ASavedRowLoadsRunsOnAnotherSourceAndFollowsAnEditedMiddle
 
     TakeCommands();
     Eng().Navigator.SelectGridCell({1, 2});
-    Render(trip.Middle.Process, QString(trip.Middle.Program) + ' ', trip.Changed, trip.Middle.Mode);
+    RenderCell(trip.Middle, trip.Changed);
     Click(App->Launchfm, "ReEditBtn");
+    ChooseFurtherInput(trip.Middle);
     EXPECT_THAT(User.Shown, IsEmpty()) << User.Shown.join('\n').toStdString();
     EXPECT_EQ(Results(), changedOnOther);
     const QStringList commands = TakeCommands();

@@ -29,7 +29,10 @@ void CopySound(Arguments& arguments)
     Signal sound = ReadSignal(arguments.Text());
     if (arguments.Has('s'))
         sound.Type = kTypes[static_cast<size_t>(arguments.Flag('s', {1, kTypes.size()}, 1)) - 1];
-    sound.Extensible = arguments.Flag('t', kLayouts, sound.Extensible) > 0;
+    const double layout = arguments.Flag('t', kLayouts, sound.Extensible ? 1 : 0);
+    sound.Extensible = layout > 0;
+    if (layout == 0) // under every other layout, the speakers of the input stay
+        sound.SpeakerMask = 0;
     WriteSignal(arguments.Text(), sound, Existing::Replace);
 }
 
@@ -63,6 +66,7 @@ void MixToMono(Arguments& arguments)
     const Signal sound = arguments.Sound();
     Require(sound.Channels > 1, "This file is already mono.");
     Signal mono = sound.WithChannels(1);
+    mono.SpeakerMask = sound.SpeakerMask; // so that a mix of four or eight speakers cannot be written, as in CDP
     for (int channel = 0; channel < sound.Channels; ++channel)
         mono.Add(0, 0, sound, channel, (channel == 1 && arguments.Has('p') ? -1.0 : 1.0) / sound.Channels);
     WriteSignal(arguments.File(), mono);

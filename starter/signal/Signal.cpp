@@ -39,6 +39,7 @@ Signal Signal::WithChannels(int channels) const
     Header header = *this;
     header.Channels = channels;
     header.Extensible = Extensible && channels > 2;
+    header.SpeakerMask = 0;
     return {header, Frames()};
 }
 

@@ -24,6 +24,8 @@ struct Header {
     int Channels = 1;
     SampleType Type = SampleType::Int16;
     bool Extensible = false;
+    /// The speaker positions that an extensible WAVE file names, one bit each; 0 when it names none.
+    uint32_t SpeakerMask = 0;
     /// The size of the analysis window, and the samples from one frame to the next.
     int Points = 0;
     int Step = 1;

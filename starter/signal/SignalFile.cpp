@@ -190,6 +190,8 @@ void WriteSignal(const fs::path& path, const Signal& signal, Existing existing)
         RequireAbsent(path);
     Require(signal.Frames() > 0, "The output would be empty.");
     const bool isSound = signal.What == Kind::Sound;
+    Require(!isSound || std::popcount(signal.SpeakerMask) <= signal.Channels,
+            "Cannot open output file " + path.string() + " : conflicting channel configuration for WAVE-EX file");
     const bool isAiff = LowerExtension(path).starts_with(".aif");
     const int container = isAiff ? SF_FORMAT_AIFF : isSound && signal.Extensible ? SF_FORMAT_WAVEX : SF_FORMAT_WAV;
     const int subtype = isSound ? kSubtypes[static_cast<size_t>(signal.Type)] : SF_FORMAT_FLOAT;

@@ -16,8 +16,6 @@ namespace fs = std::filesystem;
 struct FileFacts : Header {
     Frame Frames = 0;
     bool IsAiff = false;
-    /// The speaker positions that an extensible WAVE file names, one bit each; 0 when it names none.
-    uint32_t SpeakerMask = 0;
     std::time_t Written = 0;
     /// Empty when the file has no record of them.
     std::vector<Peak> Peaks;

@@ -33,7 +33,7 @@ CellCopy FileCopier::CopyIntoCell(const QString& source, const QString& destinat
 
     TCellRec& record = m_grid.Edit(m_grid.CellOfName(cellName));
     record.Program = plain ? "copy" : "copysfx";
-    record.Flags = plain ? QString() : SampleTypeFlag();
+    record.Flags = plain ? QString() : CopysfxFlags();
     MakeWritable(destination);
     return CellCopy::Copied;
 }
@@ -72,14 +72,16 @@ QString FileCopier::ExtractFirstChannel(const QString& file)
     return channel;
 }
 
-QString FileCopier::SampleTypeFlag() const
+QString FileCopier::CopysfxFlags() const
 {
-    return m_state.Settings.Bitsize == kFloatBitsize ? "-s3" : "";
+    // A plain header names no loudspeakers. Under a layout of four or eight speakers, CDP would refuse to write
+    // one channel from the sound, as it does when a process mixes it down to mono.
+    return m_state.Settings.Bitsize == kFloatBitsize ? "-s3 -t0" : "-t0";
 }
 
 QString FileCopier::CopysfxCommand() const
 {
-    return ("copysfx " + SampleTypeFlag()).trimmed();
+    return "copysfx " + CopysfxFlags();
 }
 
 bool FileCopier::RunCopysfx(const QString& script, const QString& source, const QString& destination)

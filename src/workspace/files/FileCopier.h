@@ -38,7 +38,7 @@ public:
     QString ExtractFirstChannel(const QString& file);
 
 private:
-    QString SampleTypeFlag() const;
+    QString CopysfxFlags() const;
     QString CopysfxCommand() const;
     bool RunCopysfx(const QString& script, const QString& source, const QString& destination);
     void ReportFailure(const QString& source, const QString& destination, const QString& reason);

@@ -220,6 +220,29 @@ TEST_F(RunTest, ChannelsGoIntoTheRowsBelowAndAreUndoneTogether)
     EXPECT_EQ(Engine.Undo.UndoCaption(), "[nil]");
 }
 
+TEST_F(RunTest, ASoundWhoseHeaderNamesItsLoudspeakersIsMixedDownWholeAndOnASelection)
+{
+    const std::pair<const char*, SoundShape> sounds[] = {
+        {"pair.wav", {kRate, kRate, 2, Encoding::Bits24, true}},
+        {"quad.wav", {kRate, kRate, 4, Encoding::Float, true}},
+        {"octo.wav", {kRate, kRate, 8, Encoding::Bits16, true}},
+        {"quad.aif", {kRate, kRate, 4, Encoding::Bits16}},
+    };
+    int row = 0;
+    for (const auto& [name, shape] : sounds) {
+        const QString sound = WriteSound(Scratch.Path(name), shape, Chirp);
+        for (const bool onSelection : {false, true}) {
+            Engine.Navigator.SelectGridCell({++row, 0});
+            ASSERT_TRUE(Engine.Loader.LoadFile(LoadKind::RowSource, sound));
+            if (onSelection)
+                Select(0.2, 0.6);
+            EXPECT_TRUE(Run(process::MixToMono)) << name << Engine.Report.Lines().join('\n').toStdString();
+            EXPECT_EQ(Grid.Cell({row, 1}).ChannelCount(), 1) << name;
+        }
+    }
+    EXPECT_THAT(User.Shown, IsEmpty());
+}
+
 TEST_F(RunTest, ACellThatIsNotOneOfTheOutputsIsLeftAlone)
 {
     OpenSource(3);

@@ -23,9 +23,12 @@ QString WriteSound(const QString& path, const SoundShape& shape, const Signal& s
     }
 
     constexpr int kEncodings[] = {SF_FORMAT_PCM_16, SF_FORMAT_PCM_24, SF_FORMAT_PCM_32, SF_FORMAT_FLOAT};
+    const int container = path.endsWith(".aif") ? SF_FORMAT_AIFF
+                          : shape.NamesSpeakers ? SF_FORMAT_WAVEX
+                                                : SF_FORMAT_WAV;
     SF_INFO info{.samplerate = shape.SampleRate,
                  .channels = shape.Channels,
-                 .format = SF_FORMAT_WAV | kEncodings[int(shape.Samples)]};
+                 .format = container | kEncodings[int(shape.Samples)]};
     SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
     EXPECT_EQ(sf_writef_double(file, samples.data(), shape.Length), shape.Length);
     sf_close(file);

@@ -16,11 +16,13 @@ struct SoundShape {
     int SampleRate = 8000;
     int Channels = 1;
     Encoding Samples = Encoding::Float;
+    /// An extensible header, which names the usual loudspeakers for the channel count as recorders write it.
+    bool NamesSpeakers = false;
 };
 
 using Signal = std::function<double(Frames frame, int channel)>;
 
-/// Writes a wave file and returns its path.
+/// Writes a wave file, or an AIFF file where the name ends so, and returns its path.
 QString WriteSound(const QString& path, const SoundShape& shape, const Signal& signal);
 
 /// A signal that is never silent, and whose every sample tells which frame it is.

@@ -56,8 +56,8 @@ TEST_F(Loading, ANewSourceKeepsTheProcessesButNotTheOldSourcesData)
     ASSERT_TRUE(Open(second));
     EXPECT_THAT(User.Shown.last(), Holds("REPLACEMENT SOURCE"));
     EXPECT_EQ(Source.ChannelCount(), 12);
-    EXPECT_EQ(Source.Flags, "-s3");
-    EXPECT_THAT(LinesOf(State.Folders.TempDir + "~A_0.bat"), testing::Contains(Holds("copysfx -s3 %1 ")));
+    EXPECT_EQ(Source.Flags, "-s3 -t0");
+    EXPECT_THAT(LinesOf(State.Folders.TempDir + "~A_0.bat"), testing::Contains(Holds("copysfx -s3 -t0 %1 ")));
     EXPECT_EQ(CellFiles(Engine), (QStringList{"~A_0.bat", "~A_0.wav", "~A_1.bat", "~A_1.prm", "~A_1.wav"}));
 
     EXPECT_FALSE(Open(Scratch.Write("curve.brk", "0 1\n")));

@@ -22,7 +22,7 @@ TEST_F(HistoryFiles, LeavingSavesTodaysFileAndASecondSaveAsksAboutItsFullName)
     const QStringList saved = LinesOf(file);
     EXPECT_THAT(saved, ElementsAre(Holds("KELVARINOTE HISTORY 2"), QString(53, '-'), "Cell    :  A_0",
                                    QString("File In :  " + sound), "File Out:  ~A_0.wav", "Length  :  0.250000",
-                                   "Channels:  2", "CDP Prog:  copysfx", "Params  :  NONE"));
+                                   "Channels:  2", "CDP Prog:  copysfx", "Params  :  NONE", "Flags   :  -t0"));
 
     Engine.History.Clear();
     User.Paths = {PathWithoutExt(file)};

@@ -115,8 +115,10 @@ QString CommandLines(const CellScript& script, const CDPStrRec& set)
 
 void AddCommand(CellScript& script)
 {
-    const bool needsWholeInput = script.Is(process::IteratedFilter);
-    // Its buffer, counted in kilobytes, has to hold the whole input.
+    // The buffer, counted in kilobytes, has to hold the whole input for the iterated filter; a grain has to fit in
+    // one of the grain programs' buffers, or the grains after it are lost, and a grain of a multichannel sound
+    // outgrows the default.
+    const bool needsWholeInput = script.Is(process::IteratedFilter) || script.Runs("grain");
     script.AddIf(needsWholeInput, "setlocal\nfor %%F in (%2_%3.wav) do set /a CDP_MEMORY_BBSIZE=%%~zF/128+1000");
     script.AddPerChannel([&](const CDPStrRec& set) { return CommandLines(script, set); });
     script.AddIf(needsWholeInput, "endlocal");

@@ -153,6 +153,9 @@ void FormPreparer::SetLoopPoints(FormSetup& setup, CellPos cell)
         SetLoop(setup, m_use.Scope.Span(cell));
     } else if (kind == SelectionKind::MarkerPair) {
         m_use.User.Warn("Loop Point(s) not valid for .frq files,\nthough Markers might be.", kMainPlace);
+        // Markers at rest leave the page its own times: the whole line would be erased, or kept as it is.
+        if (!m_use.Player.MarkersMarkAPart())
+            return;
         setup.LoopStart = m_use.Player.GetMarkerTime(MarkerSide::Left);
         setup.LoopEnd = m_use.Player.GetMarkerTime(MarkerSide::Right);
     }

@@ -188,6 +188,12 @@ QString CellPlayer::GetMarkerTime(MarkerSide side) const
     return *time >= CellLength(m_grid.Selected()) ? length : text;
 }
 
+bool CellPlayer::MarkersMarkAPart() const
+{
+    return ToReal(GetMarkerTime(MarkerSide::Left)).value_or(0) > 0 ||
+           GetMarkerTime(MarkerSide::Right) != m_grid.Cell(m_grid.Selected()).Length;
+}
+
 double CellPlayer::CellLength(CellPos cell) const
 {
     return ToReal(m_grid.Cell(cell).Length).value_or(0);

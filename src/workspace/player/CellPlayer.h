@@ -49,6 +49,8 @@ public:
     QString GetProcessStartTime(int processNo) const;
     /// A marker of the pair shown, limited to the selected cell's sound.
     QString GetMarkerTime(MarkerSide side) const;
+    /// Whether the markers shown mark less than the whole of the selected cell's sound, as they do at rest.
+    bool MarkersMarkAPart() const;
 
 signals:
     /// The file has no sound of its own to play.

@@ -177,6 +177,20 @@ TEST_F(RunTest, InformationIsAboutTheSelectedCellOrItsSelection)
     EXPECT_EQ(Current(), "A_1");
 }
 
+TEST_F(RunTest, PitchDataTakesItsTimesFromTheMarkersThatTheUserPlaced)
+{
+    constexpr int fixPitch = 423;
+    OpenSource(1);
+    EXPECT_FALSE(Run(fixPitch));
+    EXPECT_TRUE(Form.Setup.LoopStart.isEmpty()) << "markers at rest would erase the whole line";
+    EXPECT_TRUE(Form.Setup.LoopEnd.isEmpty());
+
+    Engine.Markers.SetFrom("0.25");
+    EXPECT_FALSE(Run(fixPitch));
+    EXPECT_EQ(Form.Setup.LoopStart, "0.25");
+    EXPECT_EQ(Form.Setup.LoopEnd, Cell("A_0").Length);
+}
+
 TEST_F(RunTest, ATextOutputBecomesTheSpareFileAndBlocksUndo)
 {
     OpenSource(1);

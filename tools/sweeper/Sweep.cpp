@@ -47,6 +47,8 @@ constexpr const char* kProgramsVariable = "KV_SWEEP_PROGRAMS";
 constexpr const char* kLogVariable = "KV_SWEEP_LOG";
 constexpr auto kTimeLimit = std::chrono::seconds(120);
 constexpr double kSelectionStart = 0.5, kSelectionEnd = 2.0;
+/// They examine or hold the sound at the start of the loop: the partials there, or one pitch period.
+constexpr ProcessSet kTakeAMoment{"86, 256, 261-263"};
 /// The sounds of the material that each mode runs on, whole and on a Selection.
 constexpr int kMaterialPerMode = 2;
 
@@ -90,9 +92,12 @@ QStringList KindsForProcess(int process, int mode, const QStringList& program)
 {
     static const QStringList findsGaps{"grain",    "constrict",      "envspeak",          "retime",          "shrink",
                                        "peakfind", "housekeep gate", "housekeep extract", "sndinfo findhole"};
-    // The formant processes and PITCH SHIFT extract a pitch first, which noise and a beating drone have not.
-    static const QStringList followsPitch{"repitch", "pitch",    "pitchinfo", "ptobrk",
-                                          "psow",    "spectune", "tunevary",  "specfnu"};
+    // The syllables of speech stand out as peaks; a steady drone has none.
+    static const QStringList findsPeaks{"envnu peakchop"};
+    // The formant processes and PITCH SHIFT extract a pitch first, which noise and a beating drone have not; a pitch
+    // line given as text is extracted from a sound first too.
+    static const QStringList followsPitch{"repitch",  "pitch",    "pitchinfo", "ptobrk", "psow",
+                                          "spectune", "tunevary", "specfnu",   "brktopi"};
     constexpr int kShiftsExtractedPitch = 4271;
     const QString name = program.value(0), both = program.join(' ');
     // The syllable finder and the grains by dips cut at the dips of an envelope and need three syllables or more,
@@ -102,6 +107,8 @@ QStringList KindsForProcess(int process, int mode, const QStringList& program)
         return {"speech"};
     if (findsGaps.contains(name) || findsGaps.contains(both))
         return {"plucks"};
+    if (findsPeaks.contains(both))
+        return {"speech"};
     const ProcessFileTypes types = GetProcessFileTypes(process, mode);
     const FileType further = InputTypeCode(std::abs(ChosenInputsCode(process, mode)));
     const auto pitchData = [](FileType type) { return type == FileType::Pitch || type == FileType::Transposition; };
@@ -137,6 +144,38 @@ QStringList MakeSounds(const QString& folder)
         files << file;
     }
     return files;
+}
+
+/// The first moment from `from` on at which every channel of the sound is well under way, as a composer marks a
+/// moment to examine or hold in a note rather than in the gap before it; `from` where there is none. A Selection
+/// keeps its start, for a span may well begin in a gap.
+double SoundingFrom(const QString& file, double from)
+{
+    // Each short slice around the moment, in every channel, reaches a fair share of that channel's peak.
+    constexpr double kStep = 0.01, kSlice = 0.005, kSlices = 10, kShareOfPeak = 0.2;
+    try {
+        const starter::Signal sound = starter::ReadSignal(file.toStdString());
+        const std::vector<starter::Peak> peaks = sound.Peaks();
+        const auto sounds = [&](double time) {
+            for (int slice = 0; slice < kSlices; ++slice) {
+                const double begin = time + (slice - kSlices / 2) * kSlice;
+                for (int channel = 0; channel < sound.Channels; ++channel) {
+                    float level = 0;
+                    for (starter::Frame frame = sound.FrameAt(begin); frame < sound.FrameAt(begin + kSlice); ++frame)
+                        level = std::max(level, std::abs(sound.Value(frame, channel)));
+                    if (level < kShareOfPeak * peaks[size_t(channel)].Level)
+                        return false;
+                }
+            }
+            return true;
+        };
+        for (double time = from; time < sound.Seconds() - kSlices * kSlice; time += kStep) {
+            if (sounds(time))
+                return std::round(time / kStep) * kStep;
+        }
+    } catch (const std::exception&) {
+    }
+    return from;
 }
 
 /// One attempt: the words for a failure line, or nothing when the run made its output.
@@ -239,7 +278,7 @@ public:
         // On the whole file, a process that takes its times from the loop points gets them as a user marks them.
         if (onSelection || UsesLoopPoints(process)) {
             TCellRec& cell = grid.Edit({1, 0});
-            cell.LoopStart = kSelectionStart;
+            cell.LoopStart = kTakeAMoment.Contains(process) ? SoundingFrom(input, kSelectionStart) : kSelectionStart;
             cell.LoopEnd = kSelectionEnd;
             engine.State.Patch.UseSelection = onSelection;
         }

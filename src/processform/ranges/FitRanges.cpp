@@ -76,6 +76,16 @@ void EndBefore(const Fit& f, double margin)
         f.High(f.Secs - margin);
 }
 
+/// A length that must exceed the input's keeps its default where that is long enough, and otherwise starts at the
+/// second after the next whole one past the input's end.
+void LongerThanInput(const Fit& f, double margin)
+{
+    f.LowTime(f.Secs + margin);
+    const std::optional<double> value = ToReal(f.Param.Default);
+    if (!value || *value < f.Secs + margin)
+        f.Param.Default = QString::number(std::ceil(f.Secs) + 1);
+}
+
 void EndWithSecondInput(const Fit& f)
 {
     if (f.Secs2 < f.Secs) {
@@ -209,7 +219,8 @@ constexpr Rule kAnySliderType[] = {
     {"1985",                     "2",         [](const Fit& f) { f.StartAtTime(f.Secs + 0.001); }},
     {"2103",                     "10",        [](const Fit& f) { f.StartAtTime(2 * f.Secs + 0.002); }},
     {"2103",                     "10",        [](const Fit& f) { if (2 * f.Secs > 300) f.High(3 * f.Secs); }},
-    {"2751",                     "2",         [](const Fit& f) { f.LowTime(f.Secs + 0.002); }},
+    {"2124",                     "2",         [](const Fit& f) { LongerThanInput(f, 0.001); }},
+    {"2751",                     "2",         [](const Fit& f) { LongerThanInput(f, 0.002); }},
     {"2753",                     "3",         [](const Fit& f) { f.StartAtTime(f.Secs + 0.001); }},
     {"2753",                     "5",         [](const Fit& f) { f.StartAtTime(2 * f.Secs + 0.002); }},
 };

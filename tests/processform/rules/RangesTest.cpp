@@ -72,6 +72,27 @@ TEST(Ranges, AtTheEdgesOfWhatIsKnown)
         << "a delay in milliseconds of up to half the length";
 }
 
+// Padding to a length, or an output that must outlast the sound: a default that the sound reaches is moved past it.
+TEST(Ranges, ALengthThatMustPassTheEndOfTheInputKeepsItsDefaultOnlyWhereThatDoes)
+{
+    const struct {
+        int Process;
+        const char* Length;
+        const char* Low;
+        const char* Default;
+    } cases[] = {{2124, "3", "3.001", "12"},
+                 {2124, "30.010", "30.011", "32"},
+                 {2124, "12", "12.001", "13"},
+                 {2751, "30", "30.002", "31"}};
+    for (const auto& c : cases) {
+        ProcessDescription description;
+        description.Params.fill({.SliderType = 1, .SliderMax = 60, .Low = "0", .High = "32767", .Default = "12"}, 2);
+        FitTimeRanges(description, {.ProcessNo = c.Process, .InfileLength = c.Length});
+        EXPECT_EQ(description.Param(2).Low, c.Low) << c.Process << " on " << c.Length;
+        EXPECT_EQ(description.Param(2).Default, c.Default) << c.Process << " on " << c.Length;
+    }
+}
+
 TEST(Ranges, TimeDefaultsKeepTheirPlacesInAShortSoundOrSelection)
 {
     const struct {

@@ -56,6 +56,10 @@ double SecondsProcessed(const FormSetup& setup)
 bool HoldsTimesOnly(const Page& page, int param)
 {
     constexpr int kSpikes = 1591;
+    // POSITION's times place the events in the output, which may well outlast the input.
+    constexpr int kPlacesEvents = 2724;
+    if (page.ProcessNo() == kPlacesEvents)
+        return false;
     return HoldsTimeList(page.ProcessNo(), param) || (page.ProcessNo() == kSpikes && page.Entry(param).FileOnly());
 }
 

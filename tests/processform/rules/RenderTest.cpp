@@ -87,7 +87,7 @@ TEST_F(Render, DataFilesOfTheSameNameGetDistinctCopies)
 }
 
 // The program of 1102 crashes on a section time at the end of its input.
-TEST_F(Render, AnExampleOfTimesIsFittedToAShortSoundOrSelection)
+TEST_F(Render, AnExampleOfTimesInTheInputIsFittedToAShortSoundOrSelection)
 {
     const QString example = Scratch.Write("Examples/times.txt", "0.5\n1\n1.5\n");
     const QString own = Scratch.Write("My Data/times.txt", "0.5\n1\n1.5\n");
@@ -110,6 +110,11 @@ TEST_F(Render, AnExampleOfTimesIsFittedToAShortSoundOrSelection)
         EXPECT_EQ(ReadBytes(Scratch.Path("Temp/~A_1/~times.txt")), c.Copied) << c.OnSelection;
         EraseFile(Scratch.Path("Temp/~A_1/~times.txt"));
     }
+    // Times in the output may well pass the end of the input.
+    Open({2724, {{"BEATS"}, {"TEMPO"}, {"OFFSET"}, {"TIMES", "1,9,0,0,0,0,1,2,0,0,10,,,times.txt"}}});
+    UseDatafile(4, example);
+    Rendered();
+    EXPECT_EQ(ReadBytes(Scratch.Path("Temp/~A_1/~times.txt")), "0.5\n1\n1.5\n");
 }
 
 // CLOSE GAPS needs times inside the silences of its input, which no example can know.

@@ -149,6 +149,32 @@ Outcome FitExampleColumns(const Page& page, int param, const QString& source, co
     return WriteLines(copy, lines);
 }
 
+/// The example score has a pitch on its first line for each of two sounds, and the program wants one for each input,
+/// so a run's copy repeats them for as many inputs as the run has and gives the notes to the inputs in turn.
+Outcome FitExampleScore(const Page& page, int param, const QString& source, const QString& copy)
+{
+    if (page.Entry(param).Example != "score-two-sounds.seq" || !IsExample(page, param, source))
+        return Outcome::Success();
+    const auto inputs = int(QProcess::splitCommand(page.Setup.Infile2).size()) + 1;
+    QStringList lines = LinesOf(copy);
+    const QStringList pitches = lines.isEmpty() ? QStringList() : Words(lines.first());
+    if (pitches.isEmpty() || int(pitches.size()) == inputs)
+        return Outcome::Success();
+    QStringList fitted;
+    for (int input = 0; input < inputs; ++input)
+        fitted << pitches.at(input % pitches.size());
+    lines.first() = fitted.join(' ');
+    int note = 0;
+    for (qsizetype line = 1; line < lines.size(); ++line) {
+        QStringList words = Words(lines[line]);
+        if (words.isEmpty())
+            continue;
+        words.first() = QString::number(note++ % inputs + 1);
+        lines[line] = words.join(' ');
+    }
+    return WriteLines(copy, lines);
+}
+
 /// The examples' times lie within two seconds, which a short sound or Selection may not reach, and a time at or
 /// past the end makes some programs fail or crash. A run's copy of such an example is squeezed into the first part
 /// of the input; the user's own files are left as they are.
@@ -202,6 +228,8 @@ bool CopyParamDatafile(Page& page, int param, const QString& subfolder)
         fitted = FitExampleGaps(page, param, source, path);
     if (fitted)
         fitted = FitExampleColumns(page, param, source, path);
+    if (fitted)
+        fitted = FitExampleScore(page, param, source, path);
     if (!fitted) {
         page.Voice.Tell(BoxKind::Error, which + "data file could not be fitted to the sound.\n" + fitted.Error);
         return false;

@@ -151,21 +151,36 @@ TEST_F(Render, TheExampleOfGapsToCloseNamesTheSilencesOfTheSound)
     EXPECT_EQ(ReadBytes(Scratch.Path("Temp/~A_1/~gaps.txt")), "0.5500\n");
 }
 
-// SWITCH's own times need a column for each input, however many the run has.
-TEST_F(Render, TheExampleOfTimesForEachSoundHasAColumnForEachInput)
+// SWITCH's own times need a column for each input, and a score a pitch for each on its first line, however many
+// the run has; a score's notes go to the inputs in turn.
+TEST_F(Render, TheExamplesWithAnEntryForEachSoundHaveOneForEachInput)
 {
-    const QString example = Scratch.Write("Examples/edit-switch-columns.txt", "0 0\n0.5 0.4\n");
-    for (const auto& [further, copied] :
-         {std::pair{"~B_0.wav", "0 0\n0.5 0.4\n"}, {"~B_0.wav \"~C 0.wav\" ~D_0.wav", "0 0 0 0\n0.5 0.4 0.5 0.4\n"}}) {
-        Setup.Infile2 = further;
-        ProcessText text{2142, SameParams(2, kOptional), {"2"}};
-        text.Params[1] = {"COLUMNS", "1,9,0,0,0,0,1,2,0,0,10,,,edit-switch-columns.txt"};
+    const struct {
+        int Process;
+        const char* Example;
+        const char* Content;
+        const char* Further;
+        const char* Copied;
+    } cases[] = {
+        {2142, "edit-switch-columns.txt", "0 0\n0.5 0.4\n", "~B_0.wav", "0 0\n0.5 0.4\n"},
+        {2142, "edit-switch-columns.txt", "0 0\n0.5 0.4\n", "~B_0.wav \"~C 0.wav\" ~D_0.wav",
+         "0 0 0 0\n0.5 0.4 0.5 0.4\n"},
+        {1202, "score-two-sounds.seq", "60 62\n1 0 60 1 1\n2 0.5 64 0.8 1\n", "~B_0.wav",
+         "60 62\n1 0 60 1 1\n2 0.5 64 0.8 1\n"},
+        {1202, "score-two-sounds.seq", "60 62\n1 0 60 1 1\n2 0.5 64 0.8 1\n1 1 67 0.8 1\n", "~B_0.wav \"~C 0.wav\"",
+         "60 62 60\n1 0 60 1 1\n2 0.5 64 0.8 1\n3 1 67 0.8 1\n"},
+    };
+    for (const auto& c : cases) {
+        const QString example = Scratch.Write(QString("Examples/") + c.Example, c.Content);
+        const QString copy = Scratch.Path(QString("Temp/~A_1/~") + c.Example);
+        Setup.Infile2 = c.Further;
+        ProcessText text{c.Process, SameParams(2, kOptional), {"2"}};
+        text.Params[1] = {"DATA", QString("1,9,0,0,0,0,1,2,0,0,10,,,") + c.Example};
         Open(text);
         UseDatafile(2, example);
-        EXPECT_TRUE(Rendered().join(' ').contains("~A_1/~edit-switch-columns.txt"))
-            << Rendered().join(' ').toStdString();
-        EXPECT_EQ(ReadBytes(Scratch.Path("Temp/~A_1/~edit-switch-columns.txt")), copied) << further;
-        EraseFile(Scratch.Path("Temp/~A_1/~edit-switch-columns.txt"));
+        EXPECT_TRUE(Rendered().join(' ').contains("~A_1/~" + QString(c.Example))) << Rendered().join(' ').toStdString();
+        EXPECT_EQ(ReadBytes(copy), c.Copied) << c.Example << " with " << c.Further;
+        EraseFile(copy);
     }
 }
 

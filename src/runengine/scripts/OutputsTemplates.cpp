@@ -24,19 +24,20 @@ constexpr Naming kNamings[] = {
     {"2081, 2091, 2102", "{P} {F} %2_%3.wav {I2} {base}_.wav {A}", 1},
     {"1182, 2062, 2092, 2103, 2181-2182, 2754", "{P} {F} %2_%3.wav  {base}_.wav {A}"},
     {"2778-2779", "{P} {F} %2_%3.wav {base}.wav {A}", 0, 3},
-    // The next three take no output name, so they are run on a copy that has it.
+    // The next three take no output name, so they are run on a copy that has it: a plain one, as a sound of 24 bits
+    // in AIFF is one that copysfx cannot read.
     {"216, 2133", R"(
-copysfx %2_%3.wav {base}_G.wav
+copy %2_%3.wav {base}_G.wav
 {P} {F} {base}_G.wav {A}
 del /q {base}_G.wav
 )"},
     {"218", R"(
-copysfx %2_%3.wav {base}_G.wav
+copy %2_%3.wav {base}_G.wav
 housekeep gate 1 {base}_G.wav unused {A}
 del /q {base}_G.wav
 )"},
     {"2132", R"(
-copysfx %2_%3.wav {base}.wav
+copy %2_%3.wav {base}.wav
 {P} {F} {base}.wav {A}
 del /q {base}.wav
 )"},

@@ -89,6 +89,14 @@ QString CommandLines(const CellScript& script, const CDPStrRec& set)
         return "{P} {F} %2_%3{c}.wav  %n%_%o%{c}.wav";
     if (script.Is(process::ChangeFormat)) // it rewrites the file that it is given
         return "copysfx -t1 %2_%3.wav %n%_%o%.wav\n{P} {F} {A} %n%_%o%.wav";
+    // It cannot write 24 bits from a WAV file whose header names the speakers, which a plain copy names none of.
+    // A sound of 24 bits in AIFF, which copysfx cannot read, names none either.
+    if (script.Is(process::ExtractPair))
+        return R"(if exist %n%_%o%S.wav del /q %n%_%o%S.wav
+copysfx -t0 %2_%3.wav %n%_%o%S.wav
+if NOT exist %n%_%o%S.wav copy %2_%3.wav %n%_%o%S.wav
+{P} {F} %n%_%o%S.wav %n%_%o%.wav {A}
+del /q %n%_%o%S.wav)";
     if (script.Is(process::JoinList))
         return "{P} {F} {list} %n%_%o%.wav";
     if (script.Is(process::MixToMono)) // it refuses a sound that is mono already

@@ -94,6 +94,7 @@ inline constexpr int SilenceChannel = 2154;
 inline constexpr int MixToMono = 2155;
 inline constexpr int StereoToMultichannel = 2158;
 inline constexpr int ToStereo = 2216;
+inline constexpr int ExtractPair = 2217;
 inline constexpr int ListLevels = 2251;
 inline constexpr int StretchOfFile = 2281;
 inline constexpr int StretchOfTimes = 2282;

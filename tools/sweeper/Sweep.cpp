@@ -47,8 +47,9 @@ constexpr const char* kProgramsVariable = "KV_SWEEP_PROGRAMS";
 constexpr const char* kLogVariable = "KV_SWEEP_LOG";
 constexpr auto kTimeLimit = std::chrono::seconds(120);
 constexpr double kSelectionStart = 0.5, kSelectionEnd = 2.0;
-/// They examine or hold the sound at the start of the loop: the partials there, or one pitch period.
-constexpr ProcessSet kTakeAMoment{"86, 256, 261-263"};
+/// They examine or hold the sound at the start of the loop: the partials there, one pitch period, or the event to
+/// repeat.
+constexpr ProcessSet kTakeAMoment{"86, 256, 261-263, 2725"};
 /// The sounds of the material that each mode runs on, whole and on a Selection.
 constexpr int kMaterialPerMode = 2;
 
@@ -101,14 +102,24 @@ QStringList KindsForProcess(int process, int mode, const QStringList& program)
     constexpr int kShiftsExtractedPitch = 4271;
     const QString name = program.value(0), both = program.join(' ');
     // The syllable finder and the grains by dips cut at the dips of an envelope and need three syllables or more,
-    // which any stretch of speech has and a Selection of two plucks has not.
+    // which any stretch of speech has and a Selection of two plucks has not. The roll extender looks for a flutter,
+    // as a rolled r or a quick run of syllables has.
     constexpr int kFindsSyllables = 2778;
-    if (process == kFindsSyllables || both.startsWith("grain grev") || name == "grainex")
+    if (process == kFindsSyllables || both.startsWith("grain grev") || name == "grainex" || both == "grain r_extend")
         return {"speech"};
-    if (findsGaps.contains(name) || findsGaps.contains(both))
+    // SWITCH SPEAKERS moves at each run of zeros, which a steady sound has none of.
+    constexpr int kSwitchesAtSilences = 1969;
+    if (findsGaps.contains(name) || findsGaps.contains(both) || process == kSwitchesAtSilences)
         return {"plucks"};
     if (findsPeaks.contains(both))
         return {"speech"};
+    // A gate needs parts quieter than the rest, which steady noise has not.
+    if (both == "gate gate")
+        return {"speech", "plucks"};
+    // Iterating along a line keeps a thousand samples of room for each sample of the sound, which a long sound
+    // does not get.
+    if (name == "iterline")
+        return {"speech", "pitched", "plucks", "noise"};
     const ProcessFileTypes types = GetProcessFileTypes(process, mode);
     const FileType further = InputTypeCode(std::abs(ChosenInputsCode(process, mode)));
     const auto pitchData = [](FileType type) { return type == FileType::Pitch || type == FileType::Transposition; };
@@ -425,7 +436,7 @@ private:
     {
         const CellPos source{row, 0};
         // Their envelope is in decibels, which no conversion of a sound makes.
-        const bool decibels = ProcessSet{"1524, 1534"}.Contains(process);
+        const bool decibels = ProcessSet{"1518, 1524, 1534"}.Contains(process);
         if (needed == FileType::Sound || (ConversionPossible(FileType::Sound, needed) && !decibels))
             return source;
         if (!m_makers.contains(int(needed)) || needed == FileType::Breakpoint) {

@@ -212,6 +212,11 @@ GraphScale DatafileGraphs::ScaleFor(int param)
 
 void DatafileGraphs::SetYAxis(GraphScale& scale, const ParamEntry& entry) const
 {
+    // Only a description file edited by hand holds such a limit; the graph is drawn all the same.
+    for (const QString* limit : {&entry.Low, &entry.Reference, &entry.High}) {
+        if (!ToReal(*limit))
+            m_dialogs.Error("Internal Error: conversion from Text to Float");
+    }
     scale.YLow = ToReal(entry.Low).value_or(0);
     scale.YMid = ToReal(entry.Reference).value_or(0);
     scale.YHigh = ToReal(entry.High).value_or(0);

@@ -159,6 +159,19 @@ TEST_F(ParamData, TheGraphPlaysWhatThePlayerHoldsAndSlowsAShortSoundToTwentySeco
     EXPECT_FALSE(FileExists(slowed)) << "the slowed copy outlived the editor";
 }
 
+TEST_F(ParamData, ALimitOfTheDescriptionThatIsNoNumberIsReportedAndTheGraphStillOpens)
+{
+    Open({1, {{"GAIN", "1,1,1,0,1000,0,1,2,low,1,ten,1"}}});
+    Give(1, Scratch.Write("env.brk", "0 1\n2.5 1"));
+    bool shown = false;
+    Editor.Operate = [&shown](const GraphRequest&) { return !(shown = true); };
+
+    User.Texts = {"OPEN"};
+    Graphs.OpenGraphEditor();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(User.Shown.count("Internal Error: conversion from Text to Float"), 2);
+}
+
 TEST_F(ParamData, AnInputFileKeepsItsValuesInTheGraph)
 {
     Setup.Infile = Scratch.Write("pitch.brk", "0 220\n2.5 330\n");

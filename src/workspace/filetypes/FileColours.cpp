@@ -46,7 +46,10 @@ FileColours CellColours(FileType type)
 
 FileColours FileTypeEditColour(FileType type)
 {
-    return type == FileType::None ? FileColours{kBlack, kSilver} : CellColours(type);
+    // Black on black would hide the name of a file that no process takes.
+    if (type == FileType::None)
+        return {kBlack, kSilver};
+    return {CellColours(type).Background, type == FileType::Text ? kYellow : kBlack};
 }
 
 FileColours ChannelIndicatorColours(FileType type)

@@ -21,7 +21,8 @@ inline constexpr FileColours kFailedCellColours{0xB3261E, 0xFFFFFF};
 
 FileColours CellColours(FileType type);
 
-/// For fields that show a file name: as a cell, but black for an unknown type.
+/// For fields that show a file name: the background of a cell, in black letters but for text files; black for an
+/// unknown type.
 FileColours FileTypeEditColour(FileType type);
 
 FileColours ChannelIndicatorColours(FileType type);

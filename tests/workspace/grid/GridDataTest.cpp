@@ -1,4 +1,5 @@
 #include "tests/support/basics/Basics.h"
+#include "workspace/filetypes/FileColours.h"
 #include "workspace/filetypes/FileType.h"
 #include "workspace/grid/ChannelFiles.h"
 #include "workspace/grid/GridModel.h"
@@ -37,6 +38,16 @@ TEST(FileTypes, InputsAreJudgedByExtensionInAnyCase)
     EXPECT_TRUE(AcceptsInputType("a", 0, 0));
     EXPECT_FALSE(AcceptsInputType("a.evl", 2, 0));
     EXPECT_TRUE(AcceptsInputType("a.evl", 2, 98));
+}
+
+TEST(FileTypes, TheFileNameFieldIsInBlackOnTheColourOfItsTypeButForTextFiles)
+{
+    const FileColours mix = FileTypeEditColour(FileType::Mix);
+    EXPECT_EQ(std::tuple(mix.Background, mix.Text), std::tuple(CellColours(FileType::Mix).Background, 0x000000u));
+    EXPECT_EQ(FileTypeEditColour(FileType::Text).Text, 0xFFFF00u);
+    const FileColours unknown = FileTypeEditColour(FileType::None);
+    EXPECT_EQ(unknown.Background, 0x000000u);
+    EXPECT_NE(unknown.Text, unknown.Background);
 }
 
 TEST(GridModel, ShrinkingForgetsWhatFallsOutside)

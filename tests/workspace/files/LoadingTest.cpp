@@ -147,6 +147,31 @@ TEST_F(Loading, DroppedFilesGoWhereTheirTypeAndTheOpenPanelsSay)
     EXPECT_THAT(User.Shown, ElementsAre(Holds("not supported by Drag + Drop")));
 }
 
+TEST_F(Loading, AnOpenedFileGoesToARowOrToTheSpareFileByItsType)
+{
+    const QString notes = Scratch.Write("notes.txt", "60\n64\n");
+    User.Paths = {notes};
+    Engine.Opener.OpenFileOfType(FileType::Sound);
+    EXPECT_EQ(State.Panels.SpareFile(), notes);
+    EXPECT_TRUE(State.Panels.UseSpareFile());
+    EXPECT_FALSE(Engine.Grid.RowOccupied(1));
+
+    const QString bell = WriteLevels(Scratch.Path("bell.wav"));
+    User.Paths = {bell};
+    Engine.Opener.OpenFileOfType(FileType::Sound);
+    EXPECT_FALSE(State.Panels.UseSpareFile());
+    EXPECT_EQ(Source.InFile, bell);
+
+    // A file that no process reads is refused, but for the processes that read any file.
+    const QString odd = Scratch.Write("take.xyz", "x");
+    for (const int process : {0, 151, 439, 800}) {
+        State.Process.ProcessNo = process;
+        User.Paths = {odd};
+        EXPECT_EQ(Engine.Opener.SelectFileOfType(Scratch.Path(), FileType::None), process == 0 ? "" : odd);
+    }
+    EXPECT_THAT(User.Shown, ElementsAre(Holds(".xyz not recognised")));
+}
+
 TEST_F(Loading, DeleteFilesAsksAboutEachOne)
 {
     const QStringList files{Scratch.Write("1.wav"), Scratch.Write("2.wav"), Scratch.Write("3.wav")};

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QLineEdit>
 #include <QMap>
 #include <QMouseEvent>
 #include <QtEndian>
@@ -629,7 +630,8 @@ TEST_F(PatchWindow, PanelBackgroundsAndTheInputsPanelAnnounceThemselves)
 }
 
 /// A page cell of a round trip: the process, its mode, and its command line as the page renders it; the cell whose
-/// file is its further input, and the parameters of its second set, where it has them.
+/// file is its further input, and the parameters of its second set, where it has them, which is the set of the second
+/// channel with `ByChannel`.
 struct PageCell {
     int Process = 0;
     int Mode = 1;
@@ -637,16 +639,19 @@ struct PageCell {
     const char* Params = "";
     const char* Further = "";
     const char* SecondSet = "";
+    bool ByChannel = false;
 };
 
 /// A row of three cells for a kind of cell script, whose middle cell is edited again with `Changed`. Row B, with a
-/// source of its own and the cell `Beside` after it, gives the further inputs.
+/// source of its own and the cell `Beside` after it, gives the further inputs. With `Source`, the row that is saved
+/// has a synthesised source.
 struct RoundTrip {
     const char* Kind;
     PageCell First, Middle, Last;
     const char* Changed;
     int Channels = 1;
     PageCell Beside = {};
+    PageCell Source = {};
 };
 
 void PrintTo(const RoundTrip& trip, std::ostream* out)
@@ -743,6 +748,26 @@ const RoundTrip kRoundTrips[] = {
      {6010, 1, "modify space 1", "-0.7 -p0.7", "B_0", "0.7 -p0.7"},
      {2011, 1, "modify radical 1", ""},
      "-0.2 -p0.4"},
+    // The mix editor places the input, at times in seconds, levels and pans given as "time level pan; ...".
+    {"mixfile",
+     {2011, 1, "modify radical 1", ""},
+     {179, 1, "", "0 1 -1;0.5 0.8 1"},
+     {2011, 1, "modify radical 1", ""},
+     "0.25 0.5 0;1 1 -0.5"},
+    {"channel sets",
+     {2011, 1, "modify radical 1", ""},
+     {197, 2, "modify speed 2", "3", "", "-5", true},
+     {2011, 1, "modify radical 1", ""},
+     "7",
+     2},
+    {"source",
+     {2011, 1, "modify radical 1", ""},
+     {197, 2, "modify speed 2", "3"},
+     {2011, 1, "modify radical 1", ""},
+     "-5",
+     1,
+     {},
+     {237, 4, "synth wave 4", "44100 1 1 440 -a0.5"}},
 };
 
 /// Against the test double, and with KV_TEST_CDP against the real programs.
@@ -761,14 +786,43 @@ protected:
                           });
     }
 
+    /// Places the input in the mix editor when it opens, in place of whatever its list held.
+    void PlaceInMix(const QString& placings)
+    {
+        TMixFm& window = App->MixFm;
+        WhenShown(window, [this, &window, placings] {
+            User.Answers.prepend(Answer::Ok);
+            Click(window, "ClearMixBtn");
+            for (const QString& placing : placings.split(';')) {
+                const QStringList values = placing.split(' ', Qt::SkipEmptyParts);
+                for (const auto& [field, value] : {std::pair{"MinEd", QString("0")},
+                                                   {"ScrEd3", values.value(0)},
+                                                   {"ScrEd4", values.value(1)},
+                                                   {"ScrEd5", values.value(2)}}) {
+                    auto& edit = Find<QLineEdit>(window, field);
+                    edit.selectAll();
+                    QTest::keyClicks(&edit, value);
+                }
+                Click(window, "AddBtn");
+            }
+            Click(window, "OKBtn");
+        });
+        // Its further sounds are placed in the mix editor, not chosen as further inputs.
+        Eng().State.Process.InputsChosen = true;
+    }
+
     void RenderCell(const PageCell& cell, const QString& params)
     {
+        if (cell.Process == process::Mix)
+            PlaceInMix(params);
         Render(cell.Process, QString(cell.Program) + ' ', params, cell.Mode);
         if (*cell.SecondSet)
             Form.Result.ExtraCommands = {{.ProcessNo = cell.Process,
                                           .Mode = cell.Mode,
                                           .Program = QString(cell.Program) + ' ',
                                           .Params = cell.SecondSet}};
+        Form.Result.MultiParams = cell.ByChannel;
+        Form.Result.SnapshotSetCount = cell.ByChannel ? Form.Result.ParamSetCount() : 0;
         // The questions that a run asks: Yes, and a channel's number where it asks for one.
         User.Answers = {Answer::Yes};
         User.Texts = {params};
@@ -786,9 +840,16 @@ protected:
         User.Answers.clear();
         User.Texts.clear();
         // Where outputs go (into the cells below, so that they are part of the patch), whether to go on with a
-        // pitch-synchronous process, whether to run again a process without a page, and which channels it takes.
-        static const QStringList kQuestions{"Process produces multiple outputs", "PITCH SYNCHRONOUS GRAINS",
-                                            "No parameters found", "Enter channel number"};
+        // pitch-synchronous process, whether to run again a process without a page, and which channels it takes;
+        // whether the mix editor may put a cell's mixfile in place of its list and clear that, and whether to keep
+        // the mixfile elsewhere too.
+        static const QStringList kQuestions{"Process produces multiple outputs",
+                                            "PITCH SYNCHRONOUS GRAINS",
+                                            "No parameters found",
+                                            "Enter channel number",
+                                            "Loading a mixfile will clear the current Mixlist",
+                                            "Clear current Mix List",
+                                            "Do you want to save the mixfile"};
         User.Shown.removeIf([](const QString& text) {
             return std::ranges::any_of(kQuestions, [&](const QString& question) { return text.contains(question); });
         });
@@ -807,8 +868,9 @@ protected:
             << LinesOf(Eng().State.Folders.RunFilesDir() + "CDPRPT.txt").join('\n').toStdString();
     }
 
-    /// The session's own run of the row on `source`, with the middle cell's parameters as given.
-    QMap<QString, QString> MakeRow(const QString& source, const QString& middle)
+    /// The session's own run of the row on `source`, or on the synthesised source, with the middle cell's parameters
+    /// as given.
+    QMap<QString, QString> MakeRow(const QString& source, const QString& middle, bool synthesised = false)
     {
         const RoundTrip& trip = GetParam();
         if (*trip.First.Further || *trip.Middle.Further || *trip.Last.Further) {
@@ -816,7 +878,14 @@ protected:
             if (trip.Beside.Process)
                 RunCell(2, trip.Beside, trip.Beside.Params);
         }
-        OpenRow(1, source);
+        if (synthesised && trip.Source.Process) {
+            Eng().Navigator.SelectGridCell({1, 0});
+            RenderCell(trip.Source, trip.Source.Params);
+            EXPECT_TRUE(Eng().Dispatch.RunProcess(trip.Source.Process, trip.Source.Mode)) << trip.Source.Program;
+            ChooseFurtherInput(trip.Source);
+        } else {
+            OpenRow(1, source);
+        }
         RunCell(1, trip.First, trip.First.Params);
         RunCell(1, trip.Middle, middle);
         RunCell(1, trip.Last, trip.Last.Params);
@@ -845,7 +914,7 @@ TEST_P(PatchRoundTrip, ASavedRowLoadsRunsOnAnotherSourceAndFollowsAnEditedMiddle
     Clear();
     const QMap<QString, QString> changedOnOther = MakeRow(other, trip.Changed);
     Clear();
-    const QMap<QString, QString> made = MakeRow(first, trip.Middle.Params);
+    const QMap<QString, QString> made = MakeRow(first, trip.Middle.Params, true);
     ASSERT_FALSE(HasFatalFailure());
     const QString file = Scratch.Path("patches/round trip.knp");
     EnsureFolder(FolderOf(file));
@@ -875,8 +944,10 @@ TEST_P(PatchRoundTrip, ASavedRowLoadsRunsOnAnotherSourceAndFollowsAnEditedMiddle
     EXPECT_THAT(User.Shown, IsEmpty()) << User.Shown.join('\n').toStdString();
     EXPECT_EQ(Results(), changedOnOther);
     const QStringList commands = TakeCommands();
-    EXPECT_THAT(commands.filter(trip.Middle.Program).join('\n').toStdString(),
-                testing::HasSubstr(QString(trip.Changed).section(' ', 0, 0).toStdString()));
+    // A mix keeps its placings in its mixfile.
+    const QString edited = trip.Middle.Process == process::Mix ? LinesOf(Temp("~A_2.mix")).join('\n')
+                                                               : commands.filter(trip.Middle.Program).join('\n');
+    EXPECT_THAT(edited.toStdString(), testing::HasSubstr(QString(trip.Changed).section(' ', 0, 0).toStdString()));
     EXPECT_THAT(commands.filter(trip.First.Program).filter("~A_0"), IsEmpty()) << "the first cell ran again";
 }
 

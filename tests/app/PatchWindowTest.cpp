@@ -754,6 +754,31 @@ const RoundTrip kRoundTrips[] = {
      {179, 1, "", "0 1 -1;0.5 0.8 1"},
      {2011, 1, "modify radical 1", ""},
      "0.25 0.5 0;1 1 -0.5"},
+    // A saved patch that reverses its input runs in the last cell.
+    {"patch cell",
+     {109, 1, "distort reverse", "2"},
+     {197, 2, "modify speed 2", "3"},
+     {process::PatchCell, 1, "", ""},
+     "-5"},
+    {"user batch",
+     {2011, 1, "modify radical 1", ""},
+     {197, 2, "modify speed 2", "3"},
+     {process::UserBatch, 1, "", "modify radical 1 %inf% %outf%"},
+     "-5"},
+    // Csound halves the level of its input, or plays a tone as the source.
+    {"csound",
+     {2011, 1, "modify radical 1", ""},
+     {197, 2, "modify speed 2", "3"},
+     {process::CsoundOneInput, 1, "", "a1 diskin2 \"csin.wav\", 1\na1 = a1 * 0.5"},
+     "-5"},
+    {"csound source",
+     {2011, 1, "modify radical 1", ""},
+     {197, 2, "modify speed 2", "3"},
+     {2011, 1, "modify radical 1", ""},
+     "-5",
+     1,
+     {},
+     {process::CsoundSynthesis, 1, "", "a1 oscili 0.3, 440"}},
     {"channel sets",
      {2011, 1, "modify radical 1", ""},
      {197, 2, "modify speed 2", "3", "", "-5", true},
@@ -769,6 +794,15 @@ const RoundTrip kRoundTrips[] = {
      {},
      {237, 4, "synth wave 4", "44100 1 1 440 -a0.5"}},
 };
+
+/// A Csound script of a second that writes its instrument's a1 to csout.wav.
+QByteArray CsoundScript(const QString& instrument)
+{
+    return ("<CsoundSynthesizer>\n<CsOptions>\n-o csout.wav -W\n</CsOptions>\n<CsInstruments>\nsr = 44100\nksmps = "
+            "32\nnchnls = 1\n0dbfs = 1\ninstr 1\n" +
+            instrument + "\nout a1\nendin\n</CsInstruments>\n<CsScore>\ni1 0 1\n</CsScore>\n</CsoundSynthesizer>\n")
+        .toUtf8();
+}
 
 /// Against the test double, and with KV_TEST_CDP against the real programs.
 class PatchRoundTrip : public PatchWindow, public testing::WithParamInterface<RoundTrip> {
@@ -837,19 +871,29 @@ protected:
                 Eng().Navigator.CellClicked(SplitCell(cell.Further));
             Eng().Inputs.Accept();
         }
+        ForgetQuestions();
+    }
+
+    /// Forgets the questions that a run or a load asks as it should, and their answers.
+    void ForgetQuestions()
+    {
         User.Answers.clear();
         User.Texts.clear();
         // Where outputs go (into the cells below, so that they are part of the patch), whether to go on with a
         // pitch-synchronous process, whether to run again a process without a page, and which channels it takes;
         // whether the mix editor may put a cell's mixfile in place of its list and clear that, and whether to keep
-        // the mixfile elsewhere too.
+        // the mixfile elsewhere too; whether to run the scripts of a patch in a cell or of a user's batch, and which
+        // name a Csound script gives its input.
         static const QStringList kQuestions{"Process produces multiple outputs",
                                             "PITCH SYNCHRONOUS GRAINS",
                                             "No parameters found",
                                             "Enter channel number",
                                             "Loading a mixfile will clear the current Mixlist",
                                             "Clear current Mix List",
-                                            "Do you want to save the mixfile"};
+                                            "Do you want to save the mixfile",
+                                            "runs in this cell with scripts of its own",
+                                            "brings scripts of its own",
+                                            "Choose the main file read by Csound Script"};
         User.Shown.removeIf([](const QString& text) {
             return std::ranges::any_of(kQuestions, [&](const QString& question) { return text.contains(question); });
         });
@@ -861,7 +905,20 @@ protected:
     {
         Eng().Navigator.SelectGridCell({row, Grid().LastCol(row)});
         RenderCell(cell, params);
-        const bool ran = Eng().Dispatch.RunProcess(cell.Process, cell.Mode);
+        bool ran = true;
+        if (cell.Process == process::PatchCell) {
+            Eng().PatchInCell.LoadPatchIntoCell(SubPatch);
+        } else if (cell.Process == process::CsoundOneInput) {
+            UseCsound();
+            User.Texts = {"CSIN"};
+            User.Paths = {Scratch.Write("half level.csd", CsoundScript(params))};
+            Eng().Scripts.RunCsnd1Click();
+        } else if (cell.Process == process::UserBatch) {
+            User.Paths = {Scratch.Write("my batch.bat", params.toUtf8() + '\n')};
+            Eng().Scripts.RunUserBAT1Click();
+        } else {
+            ran = Eng().Dispatch.RunProcess(cell.Process, cell.Mode);
+        }
         ChooseFurtherInput(cell);
         EXPECT_TRUE(ran || *cell.Further)
             << cell.Program << '\n'
@@ -878,7 +935,12 @@ protected:
             if (trip.Beside.Process)
                 RunCell(2, trip.Beside, trip.Beside.Params);
         }
-        if (synthesised && trip.Source.Process) {
+        if (synthesised && trip.Source.Process == process::CsoundSynthesis) {
+            UseCsound();
+            Eng().Navigator.SelectGridCell({1, 0});
+            User.Paths = {Scratch.Write("tone.csd", CsoundScript(trip.Source.Params))};
+            Eng().Scripts.RunCsnd0Click();
+        } else if (synthesised && trip.Source.Process) {
             Eng().Navigator.SelectGridCell({1, 0});
             RenderCell(trip.Source, trip.Source.Params);
             EXPECT_TRUE(Eng().Dispatch.RunProcess(trip.Source.Process, trip.Source.Mode)) << trip.Source.Program;
@@ -897,6 +959,17 @@ protected:
         return results;
     }
 
+    /// The patch that a patch cell runs.
+    QString SubPatch;
+
+    /// Csound runs from the search path, once the user has allowed its scripts.
+    void UseCsound()
+    {
+        Eng().State.Options.RunCsd = true;
+        Eng().State.Folders.CsoundDir = FolderOf(FindProgramOnPath("csound"));
+        ASSERT_FALSE(Eng().State.Folders.CsoundDir.isEmpty()) << "Csound is not installed";
+    }
+
     void Clear()
     {
         User.Answers = {Answer::Yes, Answer::No};
@@ -909,6 +982,8 @@ protected:
 TEST_P(PatchRoundTrip, ASavedRowLoadsRunsOnAnotherSourceAndFollowsAnEditedMiddleCell)
 {
     const RoundTrip& trip = GetParam();
+    if (trip.Last.Process == process::PatchCell)
+        SubPatch = SaveReversingPatch();
     const QString first = Source("first voice.wav", 900), other = Source("other voice.wav", 500);
     const QMap<QString, QString> onOther = MakeRow(other, trip.Middle.Params);
     Clear();
@@ -921,7 +996,10 @@ TEST_P(PatchRoundTrip, ASavedRowLoadsRunsOnAnotherSourceAndFollowsAnEditedMiddle
     SaveAs(file);
     Clear();
 
+    // The user lets the scripts of a patch cell or of a batch run.
+    User.Answers = {Answer::Yes};
     Load(file);
+    ForgetQuestions();
     EXPECT_THAT(User.Shown, IsEmpty()) << User.Shown.join('\n').toStdString();
     EXPECT_EQ(Results(), made);
     Click(App->Launchfm, "RunBtn");

@@ -35,7 +35,14 @@ constexpr int kSpeed = 197;
 /// Stands in for the parameter page, which has tests of its own: it renders what it was given.
 struct RenderingForm : ProcessFormHost {
     FormResult Result;
-    FormResult ShowProcessForm(const FormSetup&) override { return std::exchange(Result, {}); }
+    /// What the user changes on the page besides its command, such as its working values.
+    std::function<void()> Edit;
+    FormResult ShowProcessForm(const FormSetup&) override
+    {
+        if (Edit)
+            std::exchange(Edit, {})();
+        return std::exchange(Result, {});
+    }
 };
 
 class PatchWindow : public ApplicationTest {
@@ -779,6 +786,11 @@ const RoundTrip kRoundTrips[] = {
      1,
      {},
      {process::CsoundSynthesis, 1, "", "a1 oscili 0.3, 440"}},
+    {"paulstretch",
+     {2011, 1, "modify radical 1", ""},
+     {process::Paulstretch, 1, "csound", "4 2"},
+     {2011, 1, "modify radical 1", ""},
+     "3 1"},
     {"channel sets",
      {2011, 1, "modify radical 1", ""},
      {197, 2, "modify speed 2", "3", "", "-5", true},
@@ -847,6 +859,16 @@ protected:
 
     void RenderCell(const PageCell& cell, const QString& params)
     {
+        if (cell.Process == process::Paulstretch) {
+            // Its script is written from the page's working values: the stretch and the window.
+            UseCsound();
+            Form.Edit = [this, params] {
+                QStringList values(Snapshots::kSlotSize);
+                values[Snapshots::ValueIndex(1)] = params.section(' ', 0, 0);
+                values[Snapshots::ValueIndex(2)] = params.section(' ', 1, 1);
+                Eng().Snapshots.SetSlot(Snapshots::kWorkingCopy, values);
+            };
+        }
         if (cell.Process == process::Mix)
             PlaceInMix(params);
         Render(cell.Process, QString(cell.Program) + ' ', params, cell.Mode);
@@ -1022,9 +1044,11 @@ TEST_P(PatchRoundTrip, ASavedRowLoadsRunsOnAnotherSourceAndFollowsAnEditedMiddle
     EXPECT_THAT(User.Shown, IsEmpty()) << User.Shown.join('\n').toStdString();
     EXPECT_EQ(Results(), changedOnOther);
     const QStringList commands = TakeCommands();
-    // A mix keeps its placings in its mixfile.
+    // A mix keeps its placings in its mixfile, and Csound its stretched length in its script.
     const QString edited = trip.Middle.Process == process::Mix ? LinesOf(Temp("~A_2.mix")).join('\n')
-                                                               : commands.filter(trip.Middle.Program).join('\n');
+                           : trip.Middle.Process == process::Paulstretch
+                               ? LinesOf(Temp("~A_2.csd")).join('\n')
+                               : commands.filter(trip.Middle.Program).join('\n');
     EXPECT_THAT(edited.toStdString(), testing::HasSubstr(QString(trip.Changed).section(' ', 0, 0).toStdString()));
     EXPECT_THAT(commands.filter(trip.First.Program).filter("~A_0"), IsEmpty()) << "the first cell ran again";
 }

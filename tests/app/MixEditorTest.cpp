@@ -1,7 +1,9 @@
+#include "editors/mix/list/MixText.h"
 #include "platform/audio/SoundFile.h"
 #include "platform/files/FileOperations.h"
 #include "platform/files/Paths.h"
 #include "platform/files/TextFile.h"
+#include "processform/description/ProcessDescription.h"
 #include "tests/support/application/ApplicationTest.h"
 #include "tests/support/sound/Sounds.h"
 #include "workspace/processes/ProcessNumbers.h"
@@ -337,6 +339,262 @@ TEST_F(MixfileProcesses, AMultichannelMixRoutesEachSoundToItsChannels)
     EXPECT_THAT(LinesOf(App->Engine.State.Folders.TempDir + "~A_1.mmx"),
                 testing::ElementsAre("4", "~A_0.wav 0.0 1  1:3 0.7"));
 }
+
+constexpr int kStudioRate = 48000;
+
+/// Whether `path` is a whole sound of `channels` channels at the takes' rate, with something to hear in it, and
+/// `seconds` long unless that is 0.
+testing::AssertionResult IsHeardMix(const QString& path, int channels, double seconds = 0)
+{
+    std::optional<SoundFile> sound = SoundFile::Open(path);
+    if (!sound)
+        return testing::AssertionFailure() << "no sound " << path.toStdString();
+    const SoundFormat format = sound->Format();
+    std::vector<float> samples(std::size_t(format.Length) * std::size_t(format.Channels));
+    if (format.Length == 0 || !sound->Read(samples))
+        return testing::AssertionFailure() << "nothing to read in " << path.toStdString();
+    float peak = 0;
+    for (const float sample : samples)
+        peak = std::max(peak, std::abs(sample));
+    if (format.Channels != channels || format.SampleRate != kStudioRate || peak < 0.01F ||
+        (seconds > 0 && std::abs(format.Seconds() - seconds) > 0.01))
+        return testing::AssertionFailure() << path.toStdString() << ": " << format.Channels << " channels at "
+                                           << format.SampleRate << " Hz, " << format.Seconds() << " s, peak " << peak;
+    return testing::AssertionSuccess();
+}
+
+/// Takes of a composer's kind, at the one rate that a mix needs: 24-bit and 16-bit, mono and stereo, with blanks in
+/// their names and their folder's.
+class MixEditorRuns : public ApplicationTest {
+public:
+    MixEditorRuns() : ApplicationTest(Cdp::Double) {}
+
+    void SetUp() override
+    {
+        ApplicationTest::SetUp();
+        const QString takes = Scratch.Folder("takes & mixes");
+        Voice =
+            WriteSound(takes + "soft voice.wav", {kStudioRate, kStudioRate, 1, Encoding::Bits24}, Plucks(kStudioRate));
+        Chord = WriteSound(takes + "wide pad.wav", {kStudioRate * 3 / 2, kStudioRate, 2, Encoding::Bits24},
+                           Pad(kStudioRate));
+        Bell = WriteSound(takes + "bell.wav", {kStudioRate / 2, kStudioRate, 1, Encoding::Bits16},
+                          Plucks(kStudioRate, 880));
+        // Two seconds long, to the end of the chord.
+        ASSERT_TRUE(WriteLines(
+            Mixfile, {"; three takes", Voice + " 0 1 1", Chord + " 0.5 2 0.7 -1 0.7 1", Bell + " 1.2 1 0.8 0.5"}));
+        App->Engine.Opener.RouteOpenedFile(Voice);
+    }
+
+    /// What the window and its dialogs said.
+    std::string Report() const
+    {
+        return (Find<QPlainTextEdit>(App->MixFm, "TextMemo").toPlainText() + '\n' + User.Shown.join('\n'))
+            .toStdString();
+    }
+
+    using HomeTest::User;
+    QString Voice;
+    QString Chord;
+    QString Bell;
+    const QString Mixfile = Scratch.Folder("takes & mixes") + "three takes.mix";
+};
+
+class MixfileItems : public MixEditorRuns, public testing::WithParamInterface<const char*> {};
+
+/// Every mode of every item of the Process Mixfile menu, on the mixfile open in the window: the mixfile it writes
+/// is shown, and mixes again into a sound.
+TEST_P(MixfileItems, EachModeWritesAMixfileThatMixes)
+{
+    const QString item = GetParam();
+    TMixFm& window = App->MixFm;
+    int modes = 1;
+    WhenShown(window, [&] {
+        for (int mode = 1; mode <= modes; ++mode) {
+            SCOPED_TRACE("mode " + std::to_string(mode));
+            WhenShown(App->GenFm3, [&] {
+                const ProcessDescription& description = App->Engine.Form.Page.Description();
+                modes = description.ModeSetCount > 1 ? 1 : description.ModeCount();
+                Click(App->GenFm3, "RadioButton" + QString::number(mode));
+                Click(App->GenFm3, "OKBtn");
+            });
+            Click(window, "CloseTextBtn"); // a report left from the last mode
+            User.Paths << Mixfile;
+            Click(window, "MixOpenBtn");
+            if (item == "Level1") {
+                User.Answers = {Answer::Yes};
+                Click(window, item);
+                EXPECT_THAT(Report(),
+                            testing::AllOf(testing::HasSubstr("LEVEL"), testing::Not(testing::HasSubstr("ERROR"))));
+                continue;
+            }
+            Click(window, item);
+            const QString name = item.chopped(1) + " mode " + QString::number(mode);
+            Type(window, "OutfEd", name);
+            User.Answers = {Answer::Yes}; // to loading the result over the list
+            Click(window, "OKBtn");
+            const QString processed = FolderOf(Mixfile) + name + ".mix";
+            EXPECT_EQ(Find<QLineEdit>(window, "InfEd").text(), processed) << Report();
+            if (Find<QLineEdit>(window, "InfEd").text() != processed)
+                continue;
+            EXPECT_GT(Find<QListWidget>(window, "SfilesList").count(), 0);
+
+            Type(window, "OutfEd", name + " mixed");
+            Click(window, "OKBtn");
+            EXPECT_TRUE(IsHeardMix(FolderOf(Mixfile) + name + " mixed.wav", 2)) << Report();
+        }
+        Click(window, "ExitBtn");
+    });
+    App->Engine.State.Process.InputsChosen = true;
+    App->Engine.Dispatch.RunProcess(process::MixMixfile, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, MixfileItems,
+                         testing::Values("Level1", "Atten1", "Shuffle1", "Spacewarp1", "Sync1", "Timewarp1",
+                                         "Timegaps1"),
+                         [](const auto& test) {
+                             return std::string(test.param).substr(0, std::strlen(test.param) - 1);
+                         });
+
+TEST_F(MixEditorRuns, ASoundThatAProcessMovedToALineOfOtherChannelsIsFittedToIt)
+{
+    // As shuffle and timewarp do when they give every line the first line's sound, whatever that line's channels.
+    const QString program = Scratch.Write("cdp/submix", "#!/bin/sh\n"
+                                                        "first=$(grep -v '^;' \"$3\" | head -n 1 | cut -d ' ' -f 1)\n"
+                                                        "printf '%s 0 1 1\\n%s 0.5 2 0.7 -1 0.7 1\\n' "
+                                                        "\"$first\" \"$first\" >\"$4\"\n");
+    QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
+    App->Engine.State.Folders.CDPDir = FolderOf(program);
+    TMixFm& window = App->MixFm;
+    WhenShown(App->GenFm3, [&] { Click(App->GenFm3, "OKBtn"); });
+    WhenShown(window, [&] {
+        User.Paths << Mixfile;
+        Click(window, "MixOpenBtn");
+        Click(window, "Shuffle1");
+        Type(window, "OutfEd", "same voice");
+        User.Answers = {Answer::Yes};
+        Click(window, "OKBtn");
+        Click(window, "ExitBtn");
+    });
+    App->Engine.State.Process.InputsChosen = true;
+    App->Engine.Dispatch.RunProcess(process::MixMixfile, 1);
+
+    QStringList channels;
+    for (const QString& line : LinesOf(FolderOf(Mixfile) + "same voice.mix"))
+        channels << ParseMixParams(SplitFirstField(line).Rest)[1];
+    EXPECT_THAT(channels, testing::ElementsAre("1", "1")) << Report();
+}
+
+struct MixRun {
+    const char* Name;
+    int Process;
+    /// Works the window, and returns the mix it made itself; the others are made in `Cell`.
+    std::function<QString(MixEditorRuns&, TMixFm&)> Work;
+    int Channels;
+    double Seconds;
+    /// A row of its own, with a sound of four channels or none, for the runs that need one.
+    enum { GridSound, NewRow, QuadRow } Row = GridSound;
+    CellPos Cell{1, 1};
+};
+
+void PrintTo(const MixRun& run, std::ostream* out)
+{
+    *out << run.Name;
+}
+
+const MixRun kMixRuns[] = {
+    {"ListedSounds", process::Mix,
+     [](MixEditorRuns& test, TMixFm& window) {
+         Place(window, {"0", "0", "1", "0"});
+         for (const auto& [sound, seconds] : {std::pair{test.Chord, ".5"}, {test.Bell, "1.2"}}) {
+             test.User.Paths << sound;
+             Click(window, "AddSfBtn");
+             Place(window, {"0", seconds, "0.7", "0"});
+         }
+         Click(window, "OKBtn");
+         return QString();
+     },
+     2, 2},
+    {"NewMixfile",
+     process::MixOffGrid,
+     [](MixEditorRuns& test, TMixFm& window) {
+         for (const auto& [sound, seconds] : {std::pair{test.Bell, "0"}, {test.Chord, ".25"}}) {
+             test.User.Paths << sound;
+             Click(window, "AddSfBtn");
+             Place(window, {"0", seconds, "0.7", "0"});
+         }
+         test.User.Paths << FolderOf(test.Mixfile) + "bell and chord";
+         Type(window, "OutfEd", "bell and chord");
+         Click(window, "OKBtn");
+         return QString();
+     },
+     2,
+     1.75,
+     MixRun::NewRow,
+     {2, 0}},
+    {"EditedMixfile", process::MixFromMixfile,
+     [](MixEditorRuns& test, TMixFm& window) {
+         test.User.Paths << test.Mixfile;
+         Click(window, "MixOpenBtn");
+         Click(window, "OKBtn");
+         return QString();
+     },
+     2, 2},
+    {"MixfileInTheWindow", process::MixMixfile,
+     [](MixEditorRuns& test, TMixFm& window) {
+         test.User.Paths << test.Mixfile;
+         Click(window, "MixOpenBtn");
+         Type(window, "OutfEd", "three takes mixed");
+         Click(window, "OKBtn");
+         Click(window, "ExitBtn");
+         return FolderOf(test.Mixfile) + "three takes mixed.wav";
+     },
+     2, 2},
+    {"Multichannel", process::MultichannelMix,
+     [](MixEditorRuns&, TMixFm& window) {
+         Click(window, "RouteBtn3");
+         Type(window, "ScrEd4", "0.7");
+         Click(window, "AddParamsBtn");
+         Click(window, "InsertMchBtn");
+         Click(window, "OKBtn");
+         return QString();
+     },
+     4, 1},
+    {"QuadDownToStereo",
+     process::RemixToStereo,
+     [](MixEditorRuns&, TMixFm& window) {
+         Click(window, "OKBtn");
+         return QString();
+     },
+     2,
+     1.5,
+     MixRun::QuadRow,
+     {2, 1}},
+};
+
+class MixRuns : public MixEditorRuns, public testing::WithParamInterface<MixRun> {};
+
+/// MIX, in each of the ways the mix editor is opened, makes the whole mix of its sounds.
+TEST_P(MixRuns, MakeTheWholeMix)
+{
+    const MixRun& run = GetParam();
+    if (run.Row != MixRun::GridSound)
+        App->Engine.Navigator.SelectGridCell({2, 0});
+    if (run.Row == MixRun::QuadRow) {
+        const QString quad = WriteSound(Scratch.Folder("takes & mixes") + "room in four.wav",
+                                        {kStudioRate * 3 / 2, kStudioRate, 4, Encoding::Bits24}, Pad(kStudioRate));
+        ASSERT_TRUE(App->Engine.Loader.LoadFile(LoadKind::RowSource, quad));
+    }
+    QString inWindow;
+    WhenShown(App->MixFm, [&] { inWindow = run.Work(*this, App->MixFm); });
+    App->Engine.State.Process.InputsChosen = true;
+    App->Engine.Menus.Run(run.Process);
+    EXPECT_TRUE(
+        IsHeardMix(inWindow.isEmpty() ? App->Engine.Grid.Cell(run.Cell).OutFile : inWindow, run.Channels, run.Seconds))
+        << Report();
+}
+
+INSTANTIATE_TEST_SUITE_P(Editor, MixRuns, testing::ValuesIn(kMixRuns),
+                         [](const auto& test) { return std::string(test.param.Name); });
 
 } // namespace
 } // namespace kv::test

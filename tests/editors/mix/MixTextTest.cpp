@@ -26,6 +26,26 @@ TEST(MixText, FieldsAreNormalisedIntoColumns)
     EXPECT_EQ(SplitFirstField("  ; a comment").First, "");
 }
 
+TEST(MixText, ALineIsFittedToTheChannelsOfTheSoundItNames)
+{
+    const struct {
+        QString Params;
+        int Channels;
+        QString Fitted;
+    } cases[] = {
+        {"0.5 2 0.7 -1 0.7 1", 1, "  0.500  1   0.7     0"},
+        {"0.5 2 0.7 L 0.5 C", 1, "  0.500  1   0.7    -0.5 "},
+        {"1 2 0.8", 1, "  1.000  1   0.8     0"},
+        {"1.2 1 0.8 0.5", 2, "  1.200  2   0.8     0.5   0.8     0.5 "},
+        {"0 1 1", 2, "  0.000  2   1.0     0  1.0     0"},
+        {"0 1 1 -1", 1, "0 1 1 -1"},
+        {"0 4 1", 1, "0 4 1"},
+        {"0 1 1", 8, "0 1 1"},
+    };
+    for (const auto& [params, channels, fitted] : cases)
+        EXPECT_EQ(FitMixParamsToChannels(params, channels), fitted) << params.toStdString() << " for " << channels;
+}
+
 TEST(MixText, StartTimesInMinutesAndSeconds)
 {
     EXPECT_EQ(ParseStartTime("1", "5.25").Seconds, "65.25");

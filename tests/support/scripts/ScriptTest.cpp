@@ -36,14 +36,7 @@ void ScriptTest::MakeSound(const QString& name, int channels)
 void ScriptTest::MakePlucks(const QString& name, int channels)
 {
     constexpr int kRate = 44100;
-    constexpr double kNote = 0.25, kSounding = 0.15;
-    WriteSound(Temp(name), {kRate, kRate, channels, Encoding::Bits16}, [](Frames frame, int channel) {
-        const double time = double(frame) / kRate, inNote = std::fmod(time, kNote);
-        if (inNote >= kSounding)
-            return 0.0;
-        const double ramp = std::fmod(time * (220.0 + 55 * channel), 1.0) * 2 - 1;
-        return 0.5 * ramp * std::exp(-20 * inNote) * std::min(1.0, (kSounding - inNote) / 0.005);
-    });
+    WriteSound(Temp(name), {kRate, kRate, channels, Encoding::Bits16}, Plucks(kRate));
 }
 
 ScriptRequest ScriptTest::RequestFor(int process, const QString& program, const QString& params, int channels, int mode)

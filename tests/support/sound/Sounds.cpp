@@ -40,6 +40,29 @@ double Counting(Frames frame, int)
     return static_cast<double>(frame + 1) / kCountingSteps;
 }
 
+Signal Plucks(int sampleRate, double pitch)
+{
+    return [sampleRate, pitch](Frames frame, int channel) {
+        constexpr double kNote = 0.25, kSounding = 0.15;
+        const double time = double(frame) / sampleRate, inNote = std::fmod(time, kNote);
+        if (inNote >= kSounding)
+            return 0.0;
+        const double ramp = std::fmod(time * pitch * (1 + 0.25 * channel), 1.0) * 2 - 1;
+        return 0.5 * ramp * std::exp(-20 * inNote) * std::min(1.0, (kSounding - inNote) / 0.005);
+    };
+}
+
+Signal Pad(int sampleRate)
+{
+    return [sampleRate](Frames frame, int channel) {
+        const double time = double(frame) / sampleRate;
+        double chord = 0;
+        for (const double pitch : {146.8, 220.0, 277.2})
+            chord += std::sin(2 * M_PI * pitch * (1 + 0.003 * channel) * time);
+        return 0.15 * chord * (0.6 + 0.4 * std::sin(2 * M_PI * 0.7 * time));
+    };
+}
+
 std::vector<Frames> CountedFrames(const std::vector<float>& stereo)
 {
     std::vector<Frames> frames;

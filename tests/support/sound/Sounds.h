@@ -27,6 +27,11 @@ QString WriteSound(const QString& path, const SoundShape& shape, const Signal& s
 
 /// A signal that is never silent, and whose every sample tells which frame it is.
 double Counting(Frames frame, int channel);
+/// Plucked notes of `pitch`, four to the second, each dying away into a silence before the next: attacks to find,
+/// gaps to close, and a level that is never steady.
+Signal Plucks(int sampleRate, double pitch = 220);
+/// A held chord that swells in and out, voiced a little differently in each channel.
+Signal Pad(int sampleRate);
 /// The frames of a counting sound that were heard in stereo.
 std::vector<Frames> CountedFrames(const std::vector<float>& stereo);
 /// The frame numbers of consecutive stretches, each from its first frame up to, but not including, its second.

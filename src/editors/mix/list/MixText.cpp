@@ -2,6 +2,8 @@
 
 #include "platform/text/Text.h"
 
+#include <QHash>
+
 #include <cmath>
 
 namespace kv {
@@ -15,6 +17,14 @@ QString Blanks(int count)
 QString TwoDigits(int value)
 {
     return QString::number(value).rightJustified(2, '0');
+}
+
+/// A pan of a mixfile line, which may be a letter.
+std::optional<double> PanValue(const QString& text)
+{
+    static const QHash<QString, double> kLetters{{"L", -1}, {"C", 0}, {"R", 1}};
+    const auto letter = kLetters.find(text.toUpper());
+    return letter != kLetters.end() ? std::optional(*letter) : ToReal(text);
 }
 
 } // namespace
@@ -85,6 +95,23 @@ QString NormaliseMixParams(const QString& rest)
         line += gap + (i == 1 ? fields[i] : FormatMixField(kind, fields[i]));
     }
     return line;
+}
+
+QString FitMixParamsToChannels(const QString& params, int channels)
+{
+    const auto [time, lineChannels, level1, pan1, level2, pan2] = ParseMixParams(params);
+    const int placed = ToInt(lineChannels).value_or(0);
+    const auto fits = [](int count) { return count == 1 || count == 2; };
+    if (placed == channels || !fits(placed) || !fits(channels) || level1.isEmpty())
+        return params;
+    if (channels == 2) {
+        const QString pan = pan1.isEmpty() ? "0" : pan1;
+        return NormaliseMixParams(QStringList{time, "2", level1, pan, level1, pan}.join(' '));
+    }
+    const std::optional<double> left = PanValue(pan1);
+    const std::optional<double> right = PanValue(pan2);
+    const QString pan = left && right ? QString::number((*left + *right) / 2) : "0";
+    return NormaliseMixParams(QStringList{time, "1", level1, pan}.join(' '));
 }
 
 QString TypedOutputName(QString text, const QString& extension)

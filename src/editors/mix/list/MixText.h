@@ -27,6 +27,11 @@ std::array<QString, 6> ParseMixParams(const QString& params);
 /// The parameter line of the fields that follow a sound's name in a mixfile, in the columns of the mix list.
 QString NormaliseMixParams(const QString& rest);
 
+/// The parameter line `params` made to place a sound of `channels` channels: a mono sound where a stereo line had
+/// its two channels, at their level and midway between their pans; a stereo sound where a mono line had it, both
+/// channels there. Lines that already fit, and sounds of more channels, keep `params` as it is.
+QString FitMixParamsToChannels(const QString& params, int channels);
+
 /// What is typed as the name of an output: its folder is dropped, and with it an extension that contains
 /// `extension`, so that the name stays a base name.
 QString TypedOutputName(QString text, const QString& extension);

@@ -2,6 +2,7 @@
 
 #include "editors/mix/list/MixList.h"
 #include "editors/mix/list/MixText.h"
+#include "platform/audio/SoundFile.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/files/FileOperations.h"
 #include "platform/files/Paths.h"
@@ -16,6 +17,29 @@ const QString kBatchName = QStringLiteral("~mixfile.bat");
 const QString kFinishLine = QStringLiteral("echo  ----- CDP FINISHED -----");
 /// The mix programs cannot read a name with a blank, so they are given a copy of the mixfile that has none.
 const QString kRunnable = QStringLiteral("~mixinput.mix");
+
+/// The processes that reorder or replace the sounds of a mixfile leave each line's channels as they were, so that a
+/// mono sound can come to stand on a stereo line, which the mix program then refuses. Each line is fitted to the
+/// sound it names now.
+Outcome FitLinesToTheirSounds(const QString& path, const QString& temp)
+{
+    const std::optional<QStringList> lines = ReadLines(path);
+    const std::optional<MixList> list = ReadMixfile(path, temp);
+    if (!lines || !list || list->Sounds.size() != lines->size())
+        return Outcome::Failure("Cannot read the mixfile " + path);
+    QStringList fitted = *lines;
+    for (qsizetype row = 0; row < lines->size(); ++row) {
+        const SplitLine split = SplitFirstField(lines->at(row));
+        const std::optional<SoundFile> sound =
+            split.First.isEmpty() ? std::nullopt : SoundFile::Open(list->Sounds[row]);
+        if (!sound)
+            continue;
+        const QString params = FitMixParamsToChannels(split.Rest, sound->Format().Channels);
+        if (params != split.Rest)
+            fitted[row] = split.First + ' ' + params;
+    }
+    return fitted == *lines ? Outcome{} : WriteLines(path, fitted);
+}
 
 } // namespace
 
@@ -62,7 +86,8 @@ MixfileJobResult RunMixfileJob(const MixfileJob& job, const WorkspaceState& stat
         .Ran = true,
         .Outcome = JudgeMixfileRun(report.Lines, report.ErrorSeen, report.ExitCode, levelTest, job.OutFile, made),
         .Made = made};
-    if (WritesMixfile(job.Kind) && result.Outcome.Finished && made)
+    if (WritesMixfile(job.Kind) && result.Outcome.Finished && made &&
+        dialogs.Check(FitLinesToTheirSounds(job.OutFile, temp)))
         dialogs.Check(RestoreMixfileNames(job.OutFile, names));
     return result;
 }

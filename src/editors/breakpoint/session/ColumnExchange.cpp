@@ -34,6 +34,9 @@ void ColumnExchange::ExportColumn()
 
 void ColumnExchange::SendToDataEditor(Columns columns)
 {
+    // So that "To Column" brings the result back where it came from, not into the other column.
+    if (columns != Columns::Both)
+        ColumnNo = columns == Columns::XOnly ? 1 : 2;
     const QString folder = FileExists(m_file.EditFile()) ? FolderOf(m_file.EditFile()) : m_folders.UserDir;
     const QString file = folder + (columns == Columns::Both ? "CDP.brk" : "CDP.col");
     if (!m_dialogs.Check(WriteLines(file, BuildBrkLines(m_graph.Points(), columns))))

@@ -1,3 +1,4 @@
+#include "editors/mix/list/MixList.h"
 #include "editors/mix/list/MixText.h"
 #include "platform/audio/SoundFile.h"
 #include "platform/files/FileOperations.h"
@@ -436,7 +437,11 @@ TEST_P(MixfileItems, EachModeWritesAMixfileThatMixes)
             EXPECT_EQ(Find<QLineEdit>(window, "InfEd").text(), processed) << Report();
             if (Find<QLineEdit>(window, "InfEd").text() != processed)
                 continue;
-            EXPECT_GT(Find<QListWidget>(window, "SfilesList").count(), 0);
+            // The takes themselves, not the copies that a run is given and the next start erases.
+            const auto& sounds = Find<QListWidget>(window, "SfilesList");
+            EXPECT_GT(sounds.count(), 0);
+            for (int row = 0; row < sounds.count(); ++row)
+                EXPECT_THAT((QStringList{Voice, Chord, Bell}), testing::Contains(sounds.item(row)->toolTip()));
 
             Type(window, "OutfEd", name + " mixed");
             Click(window, "OKBtn");
@@ -478,9 +483,13 @@ TEST_F(MixEditorRuns, ASoundThatAProcessMovedToALineOfOtherChannelsIsFittedToIt)
     App->Engine.State.Process.InputsChosen = true;
     App->Engine.Dispatch.RunProcess(process::MixMixfile, 1);
 
+    const std::optional<MixList> made =
+        ReadMixfile(FolderOf(Mixfile) + "same voice.mix", App->Engine.State.Folders.TempDir);
+    ASSERT_TRUE(made) << Report();
     QStringList channels;
-    for (const QString& line : LinesOf(FolderOf(Mixfile) + "same voice.mix"))
-        channels << ParseMixParams(SplitFirstField(line).Rest)[1];
+    for (const QString& params : made->Params)
+        channels << ParseMixParams(params)[1];
+    EXPECT_EQ(made->Sounds, QStringList({Voice, Voice}));
     EXPECT_THAT(channels, testing::ElementsAre("1", "1")) << Report();
 }
 

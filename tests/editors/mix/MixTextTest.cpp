@@ -118,11 +118,13 @@ TEST(MixList, CommentsSurviveAndRunnableNamesHaveNoBlanks)
     EXPECT_EQ(LinesOf(temp + "~copy_1.wav"), QStringList{"y"});
     EXPECT_EQ(LinesOf(elsewhere + "b.wav"), QStringList{"y"});
 
-    // What a mixfile process makes of it names the sounds as they were, where a mixfile can.
+    // What a mixfile process makes of it names the sounds as they were, blanks and all, rather than by copies that the
+    // next start erases.
     const QString made = elsewhere + "made.mix";
     ASSERT_TRUE(WriteLines(made, {"a.wav 2 1 1", "~copy_1.wav 0 1 1"}));
     ASSERT_TRUE(RestoreMixfileNames(made, names));
-    EXPECT_EQ(LinesOf(made), QStringList({temp + "a.wav 2 1 1", "~copy_1.wav 0 1 1"}));
+    EXPECT_EQ(LinesOf(made), QStringList({temp + "a.wav 2 1 1", elsewhere + "b.wav 0 1 1"}));
+    EXPECT_EQ(ReadMixfile(made, temp)->Sounds, QStringList({temp + "a.wav", elsewhere + "b.wav"}));
 }
 
 TEST(MixText, AMixfileRunIsJudgedByItsLinesItsOutputAndWhatItWasFor)

@@ -182,7 +182,7 @@ Outcome RestoreMixfileNames(const QString& path, const QHash<QString, QString>& 
     for (const QString& line : *lines) {
         const SplitLine split = SplitFirstField(line);
         const QString original = names.value(split.First);
-        restored << (original.isEmpty() || original.contains(' ') ? line : original + ' ' + split.Rest);
+        restored << (original.isEmpty() ? line : original + ' ' + split.Rest);
     }
     return restored == *lines ? Outcome{} : WriteLines(path, restored);
 }

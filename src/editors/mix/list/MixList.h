@@ -53,8 +53,9 @@ QStringList SoundsInFolder(const QStringList& lines, const QString& tempFolder, 
 /// the lines name the copies.
 Outcome KeepSoundsWithMixfile(QStringList& lines, const QString& tempFolder, const QString& mixfile, bool multichannel);
 
-/// Gives the sounds of a mixfile that a mix program made from a runnable one their own names again, where those can
-/// stand in a mixfile, so that the file does not depend on the temporary folder.
+/// Gives the sounds of a mixfile that a mix program made from a runnable one their own names again, so that the file
+/// does not depend on the temporary folder. A name with blanks is written whole, as a mixfile saved here is: it reads
+/// back whole, and a run is given a copy again.
 Outcome RestoreMixfileNames(const QString& path, const QHash<QString, QString>& names);
 
 } // namespace kv

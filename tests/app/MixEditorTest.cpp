@@ -365,7 +365,7 @@ testing::AssertionResult IsHeardMix(const QString& path, int channels, double se
 }
 
 /// Takes of a composer's kind, at the one rate that a mix needs: 24-bit and 16-bit, mono and stereo, with blanks in
-/// their names and their folder's.
+/// their names and their folder's, and an extension in capitals.
 class MixEditorRuns : public ApplicationTest {
 public:
     MixEditorRuns() : ApplicationTest(Cdp::Double) {}
@@ -378,7 +378,7 @@ public:
             WriteSound(takes + "soft voice.wav", {kStudioRate, kStudioRate, 1, Encoding::Bits24}, Plucks(kStudioRate));
         Chord = WriteSound(takes + "wide pad.wav", {kStudioRate * 3 / 2, kStudioRate, 2, Encoding::Bits24},
                            Pad(kStudioRate));
-        Bell = WriteSound(takes + "bell.wav", {kStudioRate / 2, kStudioRate, 1, Encoding::Bits16},
+        Bell = WriteSound(takes + "Bell.WAV", {kStudioRate / 2, kStudioRate, 1, Encoding::Bits16},
                           Plucks(kStudioRate, 880));
         // Two seconds long, to the end of the chord.
         ASSERT_TRUE(WriteLines(

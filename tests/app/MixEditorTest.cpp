@@ -181,7 +181,9 @@ TEST_F(MixfileProcesses, AProcessRunsInTheWindowAndMixStillReturnsAfterASecondOn
         User.Paths << Mixfile;
         Click(window, "MixOpenBtn");
         ASSERT_EQ(Find<QListWidget>(window, "SfilesList").count(), 3);
+        const QString title = window.windowTitle();
         Click(window, "Shuffle1");
+        EXPECT_THAT(window.windowTitle(), Holds("SHUFFLE MIX"));
         Type(window, "OutfEd", "shuffled");
         User.Answers = {Answer::Yes}; // to loading the result over the list
         Click(window, "OKBtn");
@@ -189,6 +191,7 @@ TEST_F(MixfileProcesses, AProcessRunsInTheWindowAndMixStillReturnsAfterASecondOn
         EXPECT_EQ(Find<QLineEdit>(window, "InfEd").text(), FolderOf(Mixfile) + "shuffled.mix")
             << Find<QPlainTextEdit>(window, "TextMemo").toPlainText().toStdString();
         EXPECT_EQ(Find<QPushButton>(window, "OKBtn").text(), "MIX");
+        EXPECT_EQ(window.windowTitle(), title);
 
         // A second process chosen while the first is still waiting for its run.
         Click(window, "Atten1");

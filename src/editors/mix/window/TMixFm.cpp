@@ -1280,6 +1280,7 @@ void TMixFm::KeepProcessToReturnTo()
     m_savedProcessNo = m_processNo;
     m_savedProgram = m_program;
     m_savedProcessName = m_processName;
+    m_savedTitle = windowTitle();
 }
 
 void TMixFm::EndMixfileProcess()
@@ -1292,6 +1293,7 @@ void TMixFm::EndMixfileProcess()
         m_processName = m_savedProcessName;
         m_runKind = kMix;
         m_status1->setText("CDP: " + m_program.trimmed());
+        setWindowTitle(m_savedTitle);
         SetFileBoxes(MixfileGroup::Boxes::InputAndOutput);
     }
     // A mix of a mixfile that the user opened here writes a sound of the name typed.

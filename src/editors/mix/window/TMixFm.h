@@ -159,6 +159,7 @@ private:
     int m_savedProcessNo = 0;
     QString m_savedProgram;
     QString m_savedProcessName;
+    QString m_savedTitle;
     QString m_outBase;
     QString m_outFile;
     QString m_mixfileName;

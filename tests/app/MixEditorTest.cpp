@@ -555,6 +555,7 @@ const MixRun kMixRuns[] = {
      [](MixEditorRuns& test, TMixFm& window) {
          test.User.Paths << test.Mixfile;
          Click(window, "MixOpenBtn");
+         EXPECT_EQ(Find<QLabel>(window, "MixlenLbl").text(), "0:2.000");
          Type(window, "OutfEd", "three takes mixed");
          Click(window, "OKBtn");
          Click(window, "ExitBtn");

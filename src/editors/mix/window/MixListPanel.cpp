@@ -125,6 +125,8 @@ void MixListPanel::Show(const MixList& list)
 {
     m_sounds->clear();
     m_params->clear();
+    m_lengthMs = 0;
+    m_length->setText(FormatMixLength(0));
     for (const QString& sound : list.Sounds)
         m_sounds->addItem(SoundItem(sound));
     m_params->addItems(list.Params);

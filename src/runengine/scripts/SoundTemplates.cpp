@@ -99,6 +99,13 @@ if NOT exist %n%_%o%S.wav copy %2_%3.wav %n%_%o%S.wav
 del /q %n%_%o%S.wav)";
     if (script.Is(process::JoinList))
         return "{P} {F} {list} %n%_%o%.wav";
+    // Where the last piece would run on to the end through silence, it loses count of its pieces: it refuses to sort
+    // by loudness and makes hours of sound of the other orders. So the silence at the end is cut off first.
+    if (script.Is(process::Sorter))
+        return R"(if exist %n%_%o%T{c}.wav del /q %n%_%o%T{c}.wav
+housekeep extract 3 %2_%3{c}.wav %n%_%o%T{c}.wav -g0 -b
+{P} {F} %n%_%o%T{c}.wav %n%_%o%{c}{oe} {A}
+del /q %n%_%o%T{c}.wav)";
     if (script.Is(process::MixToMono)) // it refuses a sound that is mono already
         return "if %1 EQU 1 copy %2_%3.wav %n%_%o%.wav\nif %1 GTR 1 {P} {F} %2_%3.wav %n%_%o%.wav {A}";
     if (NeedsTwoSounds(script) && script.FurtherInputs().isEmpty())

@@ -101,6 +101,7 @@ inline constexpr int StretchOfTimes = 2282;
 inline constexpr int FindStart = 2303;
 inline constexpr int SynthSpectra = 2372;
 inline constexpr int ShrinkToPieces = 2754;
+inline constexpr int Sorter = 2774;
 inline constexpr int Tesselate = 2776;
 inline constexpr int UserBatch = 3000;
 inline constexpr int ConvertToWaveEx = 3081;

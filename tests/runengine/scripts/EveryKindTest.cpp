@@ -64,6 +64,7 @@ const Case kCases[] = {
     {1965, "mchanpan mchanpan 3", "4 1 2 1 0.5 5", "~A_1.wav", Selection | Gaps},
     {1992, "wrappage wrappage", "1 4 2 1 1 1 2 2 50 50 0 0 1 1 5 5 5 5 0 0.5 0", "~A_1.wav", Selection},
     {2776, "tesselate tesselate", "data.txt 4 1 4 0", "~A_1.wav", Selection},
+    {2774, "sorter sorter 1", "0.1", "~A_1.wav", Selection},
     {2760, "pulser pulser 3", "data.txt 2 0.01 0.05 0.01 0.05 0.1 0.3 0.2 0.2", "~A_1.wav", Selection, "", 4},
     {197, "modify speed 2", "3", "~A_1.wav", Selection},
     {1534, "envel replace 4", "20", "~A_1.wav", 0, "data.txt"},

@@ -82,6 +82,9 @@ void CheckQuirks(const Call& call, const std::vector<Input>& inputs)
         Require(first.Extensible, "The input is no WAVE_EX file.");
     if (call.Command == "combine make2")
         Require(last.Step == first.Step, "The envelope has not one value for each analysis window.");
+    if (command == "shrink shrink 5" || command == "shrink shrink 6")
+        Require(NumberIn(call.Operands[call.Operands.size() - 2].Text, {0, 32767}) < first.TimeOf(first.Frames),
+                "Contraction start point is too late.");
     if (call.Command == "wrappage wrappage")
         Require(!fs::exists("cdptest1.wav"), "Cannot open output file cdptest1.wav");
     if (call.Command == "filter iterated") {

@@ -143,6 +143,7 @@ constexpr Rule kTimesInSeconds[] = {
     {"194",                      "2",         [](const Fit& f) { f.High(std::trunc(f.Secs * 500)); }},
     {"206-209, 211, 212, 228",   "2, 4",      [](const Fit& f) { f.High(f.Secs * f.Input.Analysis.SampleRate / 1000); }},
     {"2132",                     "1",         [](const Fit& f) { f.High(f.Secs / 2); }},
+    {"2754",                     "4, 5",      [](const Fit& f) { EndBefore(f, 0.01); }},
     {"2790",                     "2",         [](const Fit& f) { f.High(f.Secs / 2 * 1000 - 1); }},
     {"5, 421",                   "1",         [](const Fit& f) { f.High(f.Secs - f.Window); }},
     {"5, 81, 421",               "2",         [](const Fit& f) { f.Low(f.Window); }},

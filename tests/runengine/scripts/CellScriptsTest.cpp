@@ -63,16 +63,24 @@ TEST_P(ByChannelsTest, TheRestOfASelectionGetsTheChannelsOfTheResult)
     }
 }
 
-TEST_P(ByChannelsTest, SeveralOutputsOfASelectionAreOfThePartCutOut)
+TEST_F(CellScriptsTest, SeveralOutputsOfASelectionAreOfThePartCutOut)
 {
-    for (ScriptRequest request : {RequestFor(164, "envel timegrid", "3 0.1 15", Channels),
-                                  RequestFor(2754, "shrink shrink 5", "0.7 50 0.8 0.5 10", Channels, 5)}) {
-        request.SetSelection("0.25", "0.75", "1.000000");
-        Run(request);
-        EXPECT_NEAR(LengthOf("~A_1.wav"), 0.5, 0.03) << request.Request.ProgId;
-        EXPECT_TRUE(FileExists(Temp("~B_1.wav"))) << request.Request.ProgId;
-        for (const QString& name : Files().keys().filter(QRegularExpression("^~[A-Z]_1")))
-            EraseFile(Temp(name));
+    for (const int channels : {1, 2, 4}) {
+        MakePlucks("~A_0.wav", channels);
+        // Pieces cut at the peaks are shorter than the Selection, and as many as the peaks that it holds.
+        const std::pair<ScriptRequest, double> kinds[] = {
+            {RequestFor(164, "envel timegrid", "3 0.1 15", channels), 0.47},
+            {RequestFor(2754, "shrink shrink 5", "0.7 50 0.8 0.125 10", channels, 5), 0.05},
+        };
+        for (auto [request, shortest] : kinds) {
+            request.SetSelection("0.25", "0.75", "1.000000");
+            Run(request);
+            const double length = LengthOf("~A_1.wav");
+            EXPECT_TRUE(length >= shortest && length < 0.53) << request.Request.ProgId << ": " << length;
+            EXPECT_TRUE(FileExists(Temp("~B_1.wav"))) << request.Request.ProgId << " of " << channels;
+            for (const QString& name : Files().keys().filter(QRegularExpression("^~[A-Z]_1")))
+                EraseFile(Temp(name));
+        }
     }
 }
 

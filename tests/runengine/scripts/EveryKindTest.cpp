@@ -4,6 +4,8 @@
 #include "tests/support/scripts/ScriptTest.h"
 #include "tests/support/sound/Sounds.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace kv::test {
@@ -25,7 +27,7 @@ struct Case {
     int Process;
     const char* Program;
     const char* Params;
-    /// Every new file of the run.
+    /// Every new file of the run. "..." after the last: the column goes on with as many more as the sound gives.
     const char* Leaves;
     int Traits = 0;
     /// Its first channel's file is passed. B_0 is a sound as wide as the input, with all its derived data.
@@ -73,7 +75,7 @@ const Case kCases[] = {
     {2752, "shifter shifter 1", "data.txt 2 12 2 6 1 1 1", "~A_1.wav", 0, "~B_0.wav"},
     {2785, "matrix matrix 1", "256 3", "~A_1.wav ~A_1#.txt", Selection},
     {2811, "fractal wave 2", "data.txt 3 -m2", "~A_1.wav", Selection, "", 2},
-    {2754, "shrink shrink 5", "0.7 50 0.8 0.5 10", "~A_1.wav ~B_1.wav ~C_1.wav", 0, "", 5},
+    {2754, "shrink shrink 5", "0.7 50 0.8 0.125 10", "~A_1.wav ~B_1.wav ...", Selection | Gaps, "", 5},
     // mixes
     {2211, "tangent onefile 1", "4 8 100 0.8", "~A_1.wav"},
     {1693, "modify space 1", "0.5 -p0.7 0.25", "~A_1.wav"},
@@ -180,6 +182,7 @@ TEST_P(EveryKindTest, LeavesExactlyItsFilesAndRunsAgain)
         request.Request.Infile2 = Expanded(row.Second, channels).first();
     }
     QStringList expected = Expanded(row.Leaves, channels);
+    const bool openEnded = expected.removeAll("...") > 0;
     if (onSelection) {
         request.SetSelection("0.25", "0.75", "1.000000");
         request.BalanceOption = OffersBalance(ScriptKindForProg(row.Process, row.Mode));
@@ -188,13 +191,21 @@ TEST_P(EveryKindTest, LeavesExactlyItsFilesAndRunsAgain)
     const QMap<QString, QByteArray> before = Files();
 
     Run(request);
-    for (const char* further : {"~B_1.wav", "~B_1.ana", "~C_1.wav", "~C_1.ana"}) // a re-run clears the cells below
+    static const QRegularExpression kBelow("^~[B-Z]_1\\.(wav|ana)$");
+    for (const QString& further : Files().keys().filter(kBelow)) // a re-run clears the cells below
         EraseFile(Temp(further));
     Run(request);
 
     QMap<QString, QByteArray> after = Files();
     for (const QString& name : before.keys())
         EXPECT_TRUE(after.take(name) == before[name]) << name.toStdString() << " was changed";
+    while (openEnded) {
+        QString next = expected.last();
+        next[1] = QChar(next[1].unicode() + 1);
+        if (!after.contains(next))
+            break;
+        expected << next;
+    }
     EXPECT_THAT(after.keys(), testing::UnorderedElementsAreArray(expected));
 }
 

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <optional>
+
 namespace kv {
 
 bool IsCutShort(const QString& file)
@@ -25,6 +27,42 @@ bool IsCutShort(const QString& file)
     const char* size = head.constData() + 4;
     const quint32 stated = isWave ? qFromLittleEndian<quint32>(size) : qFromBigEndian<quint32>(size);
     return stated < kLeftOpen && stated > sound.size();
+}
+
+namespace {
+
+constexpr int kAiffHead = 12, kSizeField = 4, kUncounted = 8;
+
+/// The size that the file's FORM chunk states, where it is an AIFF file that lacks the pad byte of its odd end.
+std::optional<quint32> UnpaddedAiffSize(QFile& sound)
+{
+    const QByteArray head = sound.read(kAiffHead);
+    if (head.size() < kAiffHead || !head.startsWith("FORM") || (head.mid(8) != "AIFF" && head.mid(8) != "AIFC"))
+        return std::nullopt;
+    const quint32 stated = qFromBigEndian<quint32>(head.constData() + kSizeField);
+    if (stated % 2 == 0 || sound.size() != qint64(stated) + kUncounted)
+        return std::nullopt;
+    return stated;
+}
+
+} // namespace
+
+bool LacksAiffPadding(const QString& file)
+{
+    QFile sound(file);
+    return sound.open(QIODevice::ReadOnly) && UnpaddedAiffSize(sound);
+}
+
+void CompleteAiffPadding(const QString& file)
+{
+    QFile sound(file);
+    const std::optional<quint32> stated =
+        sound.open(QIODevice::ReadWrite) ? UnpaddedAiffSize(sound) : std::optional<quint32>();
+    if (!stated)
+        return;
+    const quint32 padded = qToBigEndian(*stated + 1);
+    if (sound.seek(sound.size()) && sound.write("", 1) == 1 && sound.seek(kSizeField))
+        sound.write(reinterpret_cast<const char*>(&padded), sizeof padded);
 }
 
 QString FaultOfSource(const QString& file)

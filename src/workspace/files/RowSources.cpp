@@ -1,5 +1,6 @@
 #include "workspace/files/RowSources.h"
 
+#include "platform/files/FileOperations.h"
 #include "platform/files/Paths.h"
 #include "runengine/conversions/Conversions.h"
 #include "workspace/files/FileFaults.h"
@@ -145,6 +146,16 @@ QStringList RowSources::CopySource(CellPos source, const QString& file)
             return m_copier.CopyIntoCell(originals[channel], copies[channel], method, CellName(source));
         };
         CellCopy copied = extension == ".wav" ? copyBy(CopyMethod::Copysfx) : CellCopy::Failed;
+        if (copied == CellCopy::Failed && extension == ".wav" && LacksAiffPadding(originals[channel])) {
+            // The sound is converted from a completed copy, as the tools that cannot read it would not read it
+            // under the name of a WAVE file either.
+            const QString completed = base + "_aiff.aif";
+            if (m_copier.CopyFilePlain(originals[channel], completed)) {
+                CompleteAiffPadding(completed);
+                copied = m_copier.CopyIntoCell(completed, copies[channel], CopyMethod::Copysfx, CellName(source));
+                EraseFile(completed);
+            }
+        }
         if (copied == CellCopy::Failed)
             copied = copyBy(CopyMethod::Copy);
         if (copied != CellCopy::Copied) {

@@ -2,7 +2,10 @@
 #include "platform/files/Paths.h"
 #include "platform/files/TextFile.h"
 #include "tests/support/cells/Cells.h"
+#include "workspace/files/FileFaults.h"
 #include "workspace/processes/ProcessNumbers.h"
+
+#include <QtEndian>
 
 namespace kv::test {
 namespace {
@@ -39,6 +42,34 @@ TEST_F(Loading, ABadFileIsExplainedAndLeavesTheRowAsItWas)
         EXPECT_EQ(Source, before);
         EXPECT_EQ(CellFiles(Engine), filesBefore);
         EXPECT_TRUE(ReadBytes(Source.OutFile) == soundBefore) << message;
+    }
+}
+
+TEST_F(Loading, AnAiffWithoutThePadByteOfItsOddLastChunkIsCompleted)
+{
+    // Three frames of mono 24-bit sound: nine bytes of samples, so the sound chunk is odd.
+    const auto aiff = [](bool padded) {
+        QByteArray bytes("FORM\0\0\0\0AIFF", 12);
+        bytes += QByteArray("COMM\0\0\0\x12\0\x01\0\0\0\x03\0\x18\x40\x0e\xac\x44\0\0\0\0\0\0", 26);
+        bytes += QByteArray("SSND\0\0\0\x11\0\0\0\0\0\0\0\0\x10\0\0\x20\0\0\x30\0\0", 25);
+        if (padded)
+            bytes += '\0';
+        const quint32 size = qToBigEndian(quint32(bytes.size() - 8));
+        bytes.replace(4, 4, QByteArray(reinterpret_cast<const char*>(&size), 4));
+        return bytes;
+    };
+    const QString unpadded = Scratch.Write("unpadded.aif", aiff(false));
+    EXPECT_TRUE(LacksAiffPadding(unpadded));
+    CompleteAiffPadding(unpadded);
+    EXPECT_EQ(*ReadBytes(unpadded), aiff(true));
+    EXPECT_FALSE(LacksAiffPadding(unpadded));
+
+    const QString wave = WriteLevels(Scratch.Path("odd.wav"), 1);
+    for (const QString& file : {Scratch.Write("padded.aif", aiff(true)), wave}) {
+        const auto before = ReadBytes(file);
+        EXPECT_FALSE(LacksAiffPadding(file));
+        CompleteAiffPadding(file);
+        EXPECT_TRUE(ReadBytes(file) == before) << file.toStdString();
     }
 }
 

@@ -130,11 +130,13 @@ del /q %n%_%o%T{c}.wav)";
 
 void AddCommand(CellScript& script)
 {
-    // The buffer, counted in kilobytes, has to hold the whole input for the iterated filter; a grain has to fit in
-    // one of the grain programs' buffers, or the grains after it are lost, and a grain of a multichannel sound
-    // outgrows the default.
-    const bool needsWholeInput = script.Is(process::IteratedFilter) || script.Runs("grain");
-    script.AddIf(needsWholeInput, "setlocal\nfor %%F in (%2_%3.wav) do set /a CDP_MEMORY_BBSIZE=%%~zF/128+1000");
+    // The buffer, counted in kilobytes, has to hold the whole input for the iterated filter; a grain, or a waveset,
+    // has to fit in one of the buffers of the grain and waveset programs, or the grains after it are lost and a long
+    // waveset, such as a pause in speech makes, stops the run. The default is too small for either.
+    const bool needsWholeInput = script.Is(process::IteratedFilter) || script.Runs("grain") || script.Runs("distort");
+    // An analysis that is resynthesised for the process has no such sound, only its channels; it keeps the default.
+    script.AddIf(needsWholeInput,
+                 "setlocal\nif exist %2_%3.wav for %%F in (%2_%3.wav) do set /a CDP_MEMORY_BBSIZE=%%~zF/128+1000");
     script.AddPerChannel([&](const CDPStrRec& set) { return CommandLines(script, set); });
     script.AddIf(needsWholeInput, "endlocal");
 }

@@ -36,6 +36,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include <unistd.h>
 
@@ -97,7 +98,7 @@ QStringList KindsForProcess(int process, int mode, const QStringList& program)
     static const QStringList findsPeaks{"envnu peakchop"};
     // The formant processes and PITCH SHIFT extract a pitch first, which noise and a beating drone have not; a pitch
     // line given as text is extracted from a sound first too.
-    static const QStringList followsPitch{"repitch",  "pitch",    "pitchinfo", "ptobrk", "psow",
+    static const QStringList followsPitch{"repitch",  "pitch",    "pitchinfo", "ptobrk",
                                           "spectune", "tunevary", "specfnu",   "brktopi"};
     constexpr int kShiftsExtractedPitch = 4271;
     const QString name = program.value(0), both = program.join(' ');
@@ -120,6 +121,14 @@ QStringList KindsForProcess(int process, int mode, const QStringList& program)
     // does not get.
     if (name == "iterline")
         return {"speech", "pitched", "plucks", "noise"};
+    // The pitch-synchronous processes find the pitch periods of a voice, whose formants they keep; the program warns
+    // that instruments may fail, and a low note often yields no pitch at all.
+    if (name == "psow")
+        return {"speech"};
+    // Splinters are cut from the wavesets of a note; those of a consonant or of the silence in a gap are too fast
+    // to be squeezed higher still.
+    if (name == "splinter")
+        return {"pitched"};
     const ProcessFileTypes types = GetProcessFileTypes(process, mode);
     const FileType further = InputTypeCode(std::abs(ChosenInputsCode(process, mode)));
     const auto pitchData = [](FileType type) { return type == FileType::Pitch || type == FileType::Transposition; };
@@ -157,33 +166,39 @@ QStringList MakeSounds(const QString& folder)
     return files;
 }
 
-/// The first moment from `from` on at which every channel of the sound is well under way, as a composer marks a
-/// moment to examine or hold in a note rather than in the gap before it; `from` where there is none. A Selection
-/// keeps its start, for a span may well begin in a gap.
-double SoundingFrom(const QString& file, double from)
+/// The first moment from `from` on, and before `until`, at which every channel of the sound is well under way, as a
+/// composer marks a moment to examine or hold in a note rather than in the gap before it; where there is none, the
+/// moment at which the faintest channel is loudest. A Selection keeps its start, for a span may well begin in a gap.
+double SoundingFrom(const QString& file, double from, double until)
 {
     // Each short slice around the moment, in every channel, reaches a fair share of that channel's peak.
     constexpr double kStep = 0.01, kSlice = 0.005, kSlices = 10, kShareOfPeak = 0.2;
     try {
         const starter::Signal sound = starter::ReadSignal(file.toStdString());
         const std::vector<starter::Peak> peaks = sound.Peaks();
-        const auto sounds = [&](double time) {
+        const auto share = [&](double time) {
+            double least = 1;
             for (int slice = 0; slice < kSlices; ++slice) {
                 const double begin = time + (slice - kSlices / 2) * kSlice;
                 for (int channel = 0; channel < sound.Channels; ++channel) {
                     float level = 0;
                     for (starter::Frame frame = sound.FrameAt(begin); frame < sound.FrameAt(begin + kSlice); ++frame)
                         level = std::max(level, std::abs(sound.Value(frame, channel)));
-                    if (level < kShareOfPeak * peaks[size_t(channel)].Level)
-                        return false;
+                    if (peaks[size_t(channel)].Level > 0)
+                        least = std::min(least, double(level / peaks[size_t(channel)].Level));
                 }
             }
-            return true;
+            return least;
         };
-        for (double time = from; time < sound.Seconds() - kSlices * kSlice; time += kStep) {
-            if (sounds(time))
+        double best = from, bestShare = 0;
+        for (double time = from; time < std::min(until, sound.Seconds() - kSlices * kSlice); time += kStep) {
+            const double here = share(time);
+            if (here >= kShareOfPeak)
                 return std::round(time / kStep) * kStep;
+            if (here > bestShare)
+                std::tie(best, bestShare) = std::pair(std::round(time / kStep) * kStep, here);
         }
+        return best;
     } catch (const std::exception&) {
     }
     return from;
@@ -289,7 +304,8 @@ public:
         // On the whole file, a process that takes its times from the loop points gets them as a user marks them.
         if (onSelection || UsesLoopPoints(process)) {
             TCellRec& cell = grid.Edit({1, 0});
-            cell.LoopStart = kTakeAMoment.Contains(process) ? SoundingFrom(input, kSelectionStart) : kSelectionStart;
+            cell.LoopStart =
+                kTakeAMoment.Contains(process) ? SoundingFrom(input, kSelectionStart, kSelectionEnd) : kSelectionStart;
             cell.LoopEnd = kSelectionEnd;
             engine.State.Patch.UseSelection = onSelection;
         }
@@ -431,10 +447,32 @@ private:
         return mix;
     }
 
+    /// A single pitch period of the row's voice, grabbed at a voiced moment with no length, as INTERPOLATE takes.
+    CellPos MakeGrain(Engine& engine, int row)
+    {
+        constexpr int kGrab = 262, kMoment = 1, kLength = 2;
+        const CellPos source{row, 0};
+        const QString moment =
+            QString::number(SoundingFrom(engine.Grid.Cell(source).OutFile, kSelectionStart, kSelectionEnd));
+        engine.Navigator.SelectGridCell(source);
+        const std::function<void()> operate = engine.Form.Operate;
+        engine.Form.Operate = [&] {
+            engine.Form.Page.SetValue(kMoment, moment);
+            engine.Form.Page.SetValue(kLength, "0");
+            engine.Form.Render();
+        };
+        const bool made = engine.Dispatch.RunProcess(kGrab, 1);
+        engine.Form.Operate = operate;
+        return made ? engine.Grid.LastCell(row) : source;
+    }
+
     /// A user who has no file of the kind that the process needs as its further input makes one from a sound.
     CellPos MakeInput(Engine& engine, int row, FileType needed, int process)
     {
         const CellPos source{row, 0};
+        constexpr int kInterpolatesGrains = 268;
+        if (process == kInterpolatesGrains)
+            return MakeGrain(engine, row);
         // Their envelope is in decibels, which no conversion of a sound makes.
         const bool decibels = ProcessSet{"1518, 1524, 1534"}.Contains(process);
         if (needed == FileType::Sound || (ConversionPossible(FileType::Sound, needed) && !decibels))

@@ -61,21 +61,32 @@ void SplitAsCdpDoes(const Words& words)
     throw Refusal("Cannot open output file " + fs::path(sound).replace_extension().string() + "_c2.wav");
 }
 
-/// A merge leaves nonsense in the first channel's peak, as CDP's does.
-void SpoilPeakAsCdpDoes(const Words& words)
+void SpoilPeak(const fs::path& sound, float level)
 {
-    if (words.size() < 5 || words[0] != "submix" || words[1] != "merge")
-        return;
-    std::fstream file(SoundPath(words[4]), std::ios::in | std::ios::out | std::ios::binary);
+    std::fstream file(sound, std::ios::in | std::ios::out | std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(file), {}};
     const size_t chunk = bytes.find("PEAK");
     if (chunk == std::string::npos)
         return;
     constexpr size_t kFirstLevel = 16; // after the chunk's name and size, its version and its time
-    const float nonsense = 6.24e9F;
     file.clear();
     file.seekp(std::streamoff(chunk + kFirstLevel));
-    file.write(reinterpret_cast<const char*>(&nonsense), sizeof nonsense);
+    file.write(reinterpret_cast<const char*>(&level), sizeof level);
+}
+
+/// A merge leaves nonsense in the first channel's peak, and the programs that deal a sound out to several files
+/// leave silence there in every file but the last, as CDP's do.
+void SpoilPeaksAsCdpDoes(const Words& words)
+{
+    if (words.size() < 5)
+        return;
+    if (words[0] == "submix" && words[1] == "merge")
+        SpoilPeak(SoundPath(words[4]), 6.24e9F);
+    if ((words[0] == "partition" && words[1] == "partition") || (words[0] == "cantor" && words[1] == "set")) {
+        const std::string stem = SoundPath(words[4]).replace_extension().string();
+        for (int i = 0; fs::exists(stem + std::to_string(i + 1) + ".wav"); ++i)
+            SpoilPeak(stem + std::to_string(i) + ".wav", 0.0F);
+    }
 }
 
 /// Writes a file that no reader takes for a sound, and says nothing of it.
@@ -127,11 +138,12 @@ void Run(const Words& words, const fs::path& folder)
     if (IsStarterCommand(words)) {
         SplitAsCdpDoes(words);
         RunCommand(words);
-        SpoilPeakAsCdpDoes(words);
+        SpoilPeaksAsCdpDoes(words);
         CrashIfTold(line, call, true);
         return;
     }
     WriteOutputs(call, inputs);
+    SpoilPeaksAsCdpDoes(words);
     CrashIfTold(line, call, true);
     std::puts(reports ? ("INFO: report of " + call.Command).c_str() : "\r0 min  0.50 sec\r0 min  1.00 sec");
 }

@@ -58,6 +58,9 @@ if %1 GTR 1 del /q %2_%3.ana %2_%3.frq
     {"471", "{P} {F} %2_%3{c1}.ana {base}_ {A}\nfor %%F in ({base}_*.wav) do rename \"%%~F\" *.ana"},
 };
 
+// They write a false peak in the header of their outputs, which a copy mends.
+constexpr ProcessSet kWriteFalsePeaks{"2103, 2181"};
+
 constexpr ProcessSet kTakeOnlyMono{"173, 264, 1182, 2081, 2092, 2103, 2181"};
 constexpr ProcessSet kTakeOnlyMonoInputs{"173, 2218"};
 
@@ -114,6 +117,13 @@ void AddOutputs(CellScript& script)
 {
     const Naming& naming = *RowOfProcess(kNamings, script.Command().ProgId);
     script.Add(naming.Lines);
+    script.AddIf(script.Is(kWriteFalsePeaks), R"(
+if exist {base}M.wav del /q {base}M.wav
+for %%F in ({base}_*.wav) do (
+  copysfx "%%~F" {base}M.wav
+  move /y {base}M.wav "%%~F" >nul
+)
+)");
     if (!script.Run().RecordInPatch)
         return;
     // It ends with lists of the pieces under their first names, numbered like them but with no extension.

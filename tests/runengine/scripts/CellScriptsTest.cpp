@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
+
 // What the table of every kind cannot show: the kinds with set-ups of their own, and the awkward inputs.
 namespace kv::test {
 namespace {
@@ -311,6 +314,29 @@ TEST_F(CellScriptsTest, AMergeTellsTheTruePeak)
     ASSERT_FALSE(facts.Peaks.empty());
     EXPECT_LE(facts.Peaks.front().Level, 2.0F);
     EXPECT_THAT(Files().keys(), ElementsAre("~A_0.wav", "~A_1.wav", "~B_0.wav"));
+}
+
+TEST_F(CellScriptsTest, EachSoundDealtOutToSeveralFilesTellsItsTruePeak)
+{
+    MakeSound("~A_0.wav", 1);
+    for (const ScriptRequest& request : {RequestFor(2181, "partition partition 1", "2 4", 1),
+                                         RequestFor(2103, "cantor set 1", "33 0.25 0.5 5 30", 1)}) {
+        Run(request);
+        const QStringList outputs = Files().keys().filter(QRegularExpression("^~[A-Z]_1"));
+        EXPECT_GE(outputs.size(), 2) << request.Request.ProgId;
+        for (const QString& name : outputs) {
+            const std::string path = Temp(name).toStdString();
+            const starter::FileFacts facts = starter::ReadFacts(path);
+            const std::vector<float> samples = starter::ReadSignal(path).Samples;
+            ASSERT_FALSE(facts.Peaks.empty() || samples.empty()) << name.toStdString();
+            const float measured =
+                std::abs(*std::ranges::max_element(samples, {}, [](float x) { return std::abs(x); }));
+            EXPECT_NEAR(facts.Peaks.front().Level, measured, 1e-4F)
+                << request.Request.ProgId << " " << name.toStdString();
+            EraseFile(Temp(name));
+        }
+        EXPECT_THAT(Files().keys(), ElementsAre("~A_0.wav"));
+    }
 }
 
 TEST_F(CellScriptsTest, AMonoSoundIsWidenedForAStereoSecondInput)

@@ -2,12 +2,14 @@
 #include "starter/signal/SignalFile.h"
 #include "tests/double/Outputs.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <set>
 
 using namespace kv::starter;
 
@@ -75,17 +77,28 @@ void SpoilPeak(const fs::path& sound, float level)
 }
 
 /// A merge leaves nonsense in the first channel's peak, and the programs that deal a sound out to several files
-/// leave silence there in every file but the last, as CDP's do.
+/// leave silence there, as CDP's do.
 void SpoilPeaksAsCdpDoes(const Words& words)
 {
     if (words.size() < 5)
         return;
-    if (words[0] == "submix" && words[1] == "merge")
+    const std::string command = words[0] + ' ' + words[1];
+    if (command == "submix merge")
         SpoilPeak(SoundPath(words[4]), 6.24e9F);
-    if ((words[0] == "partition" && words[1] == "partition") || (words[0] == "cantor" && words[1] == "set")) {
-        const std::string stem = SoundPath(words[4]).replace_extension().string();
-        for (int i = 0; fs::exists(stem + std::to_string(i + 1) + ".wav"); ++i)
-            SpoilPeak(stem + std::to_string(i) + ".wav", 0.0F);
+    static const std::set<std::string> kDealers{"cantor set",    "envspeak envspeak",   "isolate isolate",
+                                                "packet packet", "partition partition", "shrink shrink"};
+    if (!kDealers.contains(command))
+        return;
+    const fs::path stem = SoundPath(words[4]).replace_extension();
+    const std::string prefix = stem.filename().string();
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::absolute(stem).parent_path())) {
+        const std::string name = entry.path().filename().string();
+        std::string number = name.substr(0, name.size() - std::min(name.size(), size_t{4}));
+        if (!name.starts_with(prefix) || !name.ends_with(".wav") || number.size() <= prefix.size())
+            continue;
+        number.erase(0, prefix.size() + (number[prefix.size()] == '_' ? 1 : 0));
+        if (!number.empty() && std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; }))
+            SpoilPeak(entry.path(), 0.0F);
     }
 }
 

@@ -59,7 +59,7 @@ if %1 GTR 1 del /q %2_%3.ana %2_%3.frq
 };
 
 // They write a false peak in the header of their outputs, which a copy mends.
-constexpr ProcessSet kWriteFalsePeaks{"2103, 2181"};
+constexpr ProcessSet kWriteFalsePeaks{"2062, 2103, 2181-2182, 2754, 2778-2779"};
 
 constexpr ProcessSet kTakeOnlyMono{"173, 264, 1182, 2081, 2092, 2103, 2181"};
 constexpr ProcessSet kTakeOnlyMonoInputs{"173, 2218"};

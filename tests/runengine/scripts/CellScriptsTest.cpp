@@ -318,12 +318,18 @@ TEST_F(CellScriptsTest, AMergeTellsTheTruePeak)
 
 TEST_F(CellScriptsTest, EachSoundDealtOutToSeveralFilesTellsItsTruePeak)
 {
-    MakeSound("~A_0.wav", 1);
-    for (const ScriptRequest& request : {RequestFor(2181, "partition partition 1", "2 4", 1),
-                                         RequestFor(2103, "cantor set 1", "33 0.25 0.5 5 30", 1)}) {
+    MakePlucks("~A_0.wav", 1); // the segments are found between envelope troughs
+    ASSERT_TRUE(WriteLines(Temp("spans.txt"), {"0.1 0.3", "0.5 0.7"}));
+    ScriptRequest segments = RequestFor(2778, "envspeak envspeak 10", "50 15", 1, 10);
+    segments.RecordInPatch = false;
+    for (const ScriptRequest& request :
+         {RequestFor(2181, "partition partition 1", "2 4", 1), RequestFor(2103, "cantor set 1", "33 0.25 0.5 5 30", 1),
+          RequestFor(2182, "isolate isolate 1", "spans.txt", 1),
+          RequestFor(2062, "packet packet 2", "0.3 50 1 0", 1, 2),
+          RequestFor(2754, "shrink shrink 5", "0.7 50 0.8 0.5 10", 1, 5), segments}) {
         Run(request);
-        const QStringList outputs = Files().keys().filter(QRegularExpression("^~[A-Z]_1"));
-        EXPECT_GE(outputs.size(), 2) << request.Request.ProgId;
+        const QStringList outputs = Files().keys().filter(QRegularExpression("^~(?!A_0)"));
+        EXPECT_FALSE(outputs.isEmpty()) << request.Request.ProgId;
         for (const QString& name : outputs) {
             const std::string path = Temp(name).toStdString();
             const starter::FileFacts facts = starter::ReadFacts(path);
@@ -335,7 +341,7 @@ TEST_F(CellScriptsTest, EachSoundDealtOutToSeveralFilesTellsItsTruePeak)
                 << request.Request.ProgId << " " << name.toStdString();
             EraseFile(Temp(name));
         }
-        EXPECT_THAT(Files().keys(), ElementsAre("~A_0.wav"));
+        EXPECT_THAT(Files().keys(), ElementsAre("spans.txt", "~A_0.wav"));
     }
 }
 

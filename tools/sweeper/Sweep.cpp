@@ -129,6 +129,10 @@ QStringList KindsForProcess(int process, int mode, const QStringList& program)
     // to be squeezed higher still.
     if (name == "splinter")
         return {"pitched"};
+    // Flattening brings the syllables or notes of a sound to one level; steady noise has none, and on some of it the
+    // program finds no quiet window at all.
+    if (name == "flatten")
+        return {"speech", "pitched", "plucks"};
     const ProcessFileTypes types = GetProcessFileTypes(process, mode);
     const FileType further = InputTypeCode(std::abs(ChosenInputsCode(process, mode)));
     const auto pitchData = [](FileType type) { return type == FileType::Pitch || type == FileType::Transposition; };

@@ -7,8 +7,11 @@
 #include "platform/files/FileOperations.h"
 #include "platform/files/Paths.h"
 #include "platform/files/TextFile.h"
+#include "platform/text/Text.h"
 #include "runengine/runner/ScriptRunner.h"
 #include "runengine/scripts/ScriptText.h"
+
+#include <algorithm>
 
 namespace kv {
 namespace {
@@ -90,6 +93,17 @@ MixfileJobResult RunMixfileJob(const MixfileJob& job, const WorkspaceState& stat
         dialogs.Check(FitLinesToTheirSounds(job.OutFile, temp)))
         dialogs.Check(RestoreMixfileNames(job.OutFile, names));
     return result;
+}
+
+double MixEndSeconds(const MixList& list)
+{
+    double end = 0;
+    for (qsizetype row = 0; row < list.Sounds.size() && row < list.Params.size(); ++row) {
+        const std::optional<double> start = ToReal(ParseMixParams(list.Params[row])[0]);
+        if (const std::optional<SoundFile> sound = start ? SoundFile::Open(list.Sounds[row]) : std::nullopt)
+            end = std::max(end, *start + sound->Format().Seconds());
+    }
+    return end;
 }
 
 } // namespace kv

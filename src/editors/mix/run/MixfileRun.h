@@ -10,6 +10,7 @@ namespace kv {
 
 class Dialogs;
 class ScriptRunner;
+struct MixList;
 struct WorkspaceState;
 
 /// The command of a mixfile run in the window. The program reads the runnable copy of its input mixfile.
@@ -20,6 +21,10 @@ struct MixfileCommand {
     int Built = 1;
     QString Line;
 };
+
+/// When the last sound of `list` ends, in seconds from the start of the mix: only the sounds themselves can tell.
+/// Lines whose sound cannot be opened, and comments, are left out.
+double MixEndSeconds(const MixList& list);
 
 /// A mix of a mixfile, attenuated by the bar's `gainPosition` (1 to 100).
 MixfileCommand MixOfMixfileCommand(const QString& program, int gainPosition, const QString& outFile);

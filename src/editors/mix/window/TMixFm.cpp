@@ -5,7 +5,6 @@
 #include "editors/mix/list/MixRunKinds.h"
 #include "editors/mix/list/MixText.h"
 #include "editors/mix/run/MixfileRun.h"
-#include "platform/audio/SoundFile.h"
 #include "platform/files/FileOperations.h"
 #include "platform/files/Paths.h"
 #include "platform/files/TextFile.h"
@@ -944,12 +943,7 @@ bool TMixFm::LoadMixfile(const QString& path)
         return false;
     }
     m_mixList->Show(*list);
-    // The mix lasts until the last of its sounds ends, which only the sounds themselves can tell.
-    for (qsizetype row = 0; row < list->Sounds.size(); ++row) {
-        const std::optional<double> start = ToReal(ParseMixParams(list->Params[row])[0]);
-        if (const std::optional<SoundFile> sound = start ? SoundFile::Open(list->Sounds[row]) : std::nullopt)
-            m_mixList->Reach(EntryMs(*start + sound->Format().Seconds()));
-    }
+    m_mixList->Reach(EntryMs(MixEndSeconds(*list)));
     SetFileBoxes(MixfileGroup::Boxes::InputAndOutput);
     m_file->SetInfile(path);
     m_mixfileName = path;

@@ -303,6 +303,16 @@ TEST_F(CellScriptsTest, PlaysTheFirstChannelOfAWideAnalysis)
     EXPECT_TRUE(Engine.Writer.PatchMemo.IsEmpty());
 }
 
+/// The peak that the header of the sound at `path` holds is the one its samples reach.
+void ExpectHeaderTellsTheTruePeak(const QString& path, int process = 0)
+{
+    const starter::FileFacts facts = starter::ReadFacts(path.toStdString());
+    const std::vector<float> samples = starter::ReadSignal(path.toStdString()).Samples;
+    ASSERT_FALSE(facts.Peaks.empty() || samples.empty()) << path.toStdString();
+    const float measured = std::abs(*std::ranges::max_element(samples, {}, [](float x) { return std::abs(x); }));
+    EXPECT_NEAR(facts.Peaks.front().Level, measured, 1e-4F) << process << " " << path.toStdString();
+}
+
 TEST_F(CellScriptsTest, AMergeTellsTheTruePeak)
 {
     MakeSound("~A_0.wav", 1);
@@ -310,9 +320,7 @@ TEST_F(CellScriptsTest, AMergeTellsTheTruePeak)
     ScriptRequest request = RequestFor(1692, "submix merge", "", 1);
     request.Request.Infile2 = "~B_0.wav";
     Run(request);
-    const starter::FileFacts facts = starter::ReadFacts(Temp("~A_1.wav").toStdString());
-    ASSERT_FALSE(facts.Peaks.empty());
-    EXPECT_LE(facts.Peaks.front().Level, 2.0F);
+    ExpectHeaderTellsTheTruePeak(Temp("~A_1.wav"));
     EXPECT_THAT(Files().keys(), ElementsAre("~A_0.wav", "~A_1.wav", "~B_0.wav"));
 }
 
@@ -331,14 +339,7 @@ TEST_F(CellScriptsTest, EachSoundDealtOutToSeveralFilesTellsItsTruePeak)
         const QStringList outputs = Files().keys().filter(QRegularExpression("^~(?!A_0)"));
         EXPECT_FALSE(outputs.isEmpty()) << request.Request.ProgId;
         for (const QString& name : outputs) {
-            const std::string path = Temp(name).toStdString();
-            const starter::FileFacts facts = starter::ReadFacts(path);
-            const std::vector<float> samples = starter::ReadSignal(path).Samples;
-            ASSERT_FALSE(facts.Peaks.empty() || samples.empty()) << name.toStdString();
-            const float measured =
-                std::abs(*std::ranges::max_element(samples, {}, [](float x) { return std::abs(x); }));
-            EXPECT_NEAR(facts.Peaks.front().Level, measured, 1e-4F)
-                << request.Request.ProgId << " " << name.toStdString();
+            ExpectHeaderTellsTheTruePeak(Temp(name), request.Request.ProgId);
             EraseFile(Temp(name));
         }
         EXPECT_THAT(Files().keys(), ElementsAre("spans.txt", "~A_0.wav"));
